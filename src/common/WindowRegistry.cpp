@@ -1,0 +1,55 @@
+#include "common/WindowRegistry.h"
+
+#include <stdexcept>
+
+namespace vantor {
+
+SingleWindow::~SingleWindow() {
+    if (form_) delete form_.data();
+}
+
+void SingleWindow::open() {
+    if (!form_) {
+        FormWindow* form = buildForm();
+        form_ = form;
+        QObject::connect(form, &FormWindow::closing, form, [this, form] {
+            if (form_ == form) {
+                form_.clear();
+                formUnloaded();
+            }
+        });
+        formLoad();
+    }
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
+void SingleWindow::CloseOwnWindow() {
+    if (form_) form_->close();
+}
+
+void WindowRegistry::setFactory(WindowKind kind, Factory factory) {
+    factories_[index(kind)] = std::move(factory);
+}
+
+void WindowRegistry::OpenSingleWindow(WindowKind kind) {
+    auto& slot = slots_[index(kind)];
+    if (!slot) {
+        const Factory& factory = factories_[index(kind)];
+        if (!factory) throw std::logic_error("no window registered for this kind");
+        slot = factory(context_);
+    }
+    slot->open();
+}
+
+SingleWindow* WindowRegistry::instance(WindowKind kind) const {
+    return slots_[index(kind)].get();
+}
+
+void WindowRegistry::closeAll() {
+    for (auto& slot : slots_)
+        if (slot) slot->CloseOwnWindow();
+}
+
+} // namespace vantor

@@ -1,0 +1,30 @@
+#include "hub/Windows.h"
+
+#include "common/Context.h"
+#include "hub/PlaceholderWindow.h"
+
+namespace vantor {
+
+namespace {
+
+WindowRegistry::Factory placeholder(const char* caption, int widthTwips, int heightTwips) {
+    return [=](Context& context) {
+        return std::make_unique<PlaceholderWindow>(context, QString::fromUtf8(caption), widthTwips, heightTwips);
+    };
+}
+
+} // namespace
+
+void registerWindows(Context& context) {
+    WindowRegistry& windows = context.windows;
+    windows.setFactory(WindowKind::KARV1B,
+                       placeholder("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)", 9480, 6795));
+    windows.setFactory(WindowKind::EST, placeholder("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )", 9480, 6765));
+    windows.setFactory(WindowKind::KARV03A,
+                       placeholder("พิมพ์ใบเสนอราคาสรุป KARV-03A ( PART 3 OF 3 )", 9480, 6765));
+    windows.setFactory(WindowKind::fcal, placeholder("เครื่องคิดเลข", 2535, 3495));
+    windows.setFactory(WindowKind::cata, placeholder("SOFTWARE ", 7485, 5115));
+    windows.setFactory(WindowKind::pgm, placeholder("PROGRAM EDITOR", 3975, 1515));
+}
+
+} // namespace vantor

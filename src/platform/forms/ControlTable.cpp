@@ -1,0 +1,150 @@
+#include "platform/forms/ControlTable.h"
+
+#include "platform/forms/Fonts.h"
+#include "platform/forms/FormLabel.h"
+#include "platform/forms/Twips.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace vantor {
+
+namespace {
+
+void applyColours(QWidget* widget, const ControlRow& row) {
+    QPalette palette = widget->palette();
+    if (row.fore.isValid()) {
+        palette.setColor(QPalette::Active, QPalette::WindowText, row.fore);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, row.fore);
+        palette.setColor(QPalette::Active, QPalette::Text, row.fore);
+        palette.setColor(QPalette::Inactive, QPalette::Text, row.fore);
+        palette.setColor(QPalette::Active, QPalette::ButtonText, row.fore);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, row.fore);
+    }
+    if (row.back.isValid()) {
+        palette.setColor(QPalette::Window, row.back);
+        palette.setColor(QPalette::Base, row.back);
+        palette.setColor(QPalette::Button, row.back);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QWidget* create(const ControlRow& row, QWidget* container) {
+    const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new FormLabel(container);
+        label->move(geometry.topLeft());
+        label->setAutoSize(row.autoSize);
+        label->setMinimumClickSize(geometry.size());
+        if (!row.autoSize) label->resize(geometry.size());
+        widget = label;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* picture = new FormLabel(container);
+        picture->setAutoSize(false);
+        picture->setGeometry(geometry);
+        picture->setFrameShape(QFrame::Box);
+        picture->setAlignment(Qt::AlignCenter);
+        if (row.icon) picture->setPixmap(paintedPixmap(row.icon, geometry.size() - QSize(4, 4)));
+        widget = picture;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(container);
+        box->setGeometry(geometry);
+        widget = box;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(container);
+        button->setGeometry(geometry);
+        widget = button;
+        break;
+    }
+    case ControlKind::IconButton: {
+        auto* button = new QToolButton(container);
+        button->setGeometry(geometry);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        if (row.icon) {
+            const int side = std::max(8, std::min(geometry.width(), geometry.height()) - 8);
+            button->setIcon(paintedIcon(row.icon, side));
+            button->setIconSize(QSize(side, side));
+        }
+        widget = button;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(container);
+        frame->setGeometry(geometry);
+        frame->setFrameShape(QFrame::NoFrame);
+        widget = frame;
+        break;
+    }
+    case ControlKind::List: {
+        auto* list = new QListWidget(container);
+        list->setGeometry(geometry);
+        list->addItems(row.items);
+        widget = list;
+        break;
+    }
+    case ControlKind::Option: {
+        auto* option = new QRadioButton(container);
+        option->setGeometry(geometry);
+        widget = option;
+        break;
+    }
+    }
+    return widget;
+}
+
+void setTextOf(QWidget* widget, const QString& text) {
+    if (auto* label = qobject_cast<FormLabel*>(widget)) {
+        if (!text.isEmpty()) label->setCaption(text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setText(text);
+        box->setCursorPosition(0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!qobject_cast<QToolButton*>(widget)) button->setText(text);
+    }
+}
+
+} // namespace
+
+Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
+    Controls controls;
+    for (const ControlRow& row : rows) {
+        QWidget* container = row.parent.isEmpty() ? form : controls.find(row.parent);
+        if (!container) throw std::logic_error("control " + row.name.toStdString() + " before its frame");
+        QWidget* widget = create(row, container);
+        widget->setObjectName(row.name);
+        widget->setFont(screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family,
+                                   row.pointSize, row.bold));
+        applyColours(widget, row);
+        setTextOf(widget, row.text);
+        if (!row.tooltip.isEmpty()) widget->setToolTip(row.tooltip);
+        widget->setEnabled(row.enabled);
+        widget->setVisible(row.visible);
+        controls.add(row.name, widget);
+    }
+    return controls;
+}
+
+void setTabOrder(const Controls& controls, const QStringList& names) {
+    QWidget* previous = nullptr;
+    for (const QString& name : names) {
+        QWidget* widget = controls.find(name);
+        if (!widget) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+} // namespace vantor

@@ -1,0 +1,119 @@
+#include "platform/forms/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vantor {
+
+namespace {
+
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
+    switch (icon) {
+    case Dialogs::Icon::Information: return QMessageBox::Information;
+    case Dialogs::Icon::Warning: return QMessageBox::Warning;
+    case Dialogs::Icon::Critical: return QMessageBox::Critical;
+    case Dialogs::Icon::Question: return QMessageBox::Question;
+    case Dialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString titleOr(const QString& title) { return title.isEmpty() ? kDefaultMessageTitle : title; }
+
+// Application-modal: no window of the program takes input until the box is answered.
+int runBox(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+} // namespace
+
+bool QtDialogs::confirm(const QString& prompt, const QString& title) {
+    QMessageBox box(QMessageBox::Critical, titleOr(title), prompt, QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return runBox(box) == QMessageBox::Ok;
+}
+
+bool QtDialogs::ask(const QString& prompt, const QString& title, Icon icon) {
+    QMessageBox box(boxIcon(icon), titleOr(title), prompt, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return runBox(box) == QMessageBox::Yes;
+}
+
+void QtDialogs::message(const QString& text, Icon icon, const QString& title) {
+    QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok);
+    runBox(box);
+}
+
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
+                                        const QString& initial) {
+    bool ok = false;
+    QString text = QInputDialog::getText(nullptr, titleOr(title), prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString QtDialogs::openFile(const QString& filter) {
+    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+}
+
+QString QtDialogs::saveFile(const QString& filter) {
+    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), filter);
+}
+
+bool ScriptedDialogs::confirm(const QString& prompt, const QString& title) {
+    calls.push_back({"confirm", prompt, title, Icon::Critical});
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::ask(const QString& prompt, const QString& title, Icon icon) {
+    calls.push_back({"ask", prompt, title, icon});
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::message(const QString& text, Icon icon, const QString& title) {
+    calls.push_back({"message", text, titleOr(title), icon});
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
+                                              const QString&) {
+    calls.push_back({"input", prompt, title, Icon::None});
+    if (inputs.empty()) return std::nullopt;
+    auto answer = inputs.front();
+    inputs.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::openFile(const QString& filter) {
+    calls.push_back({"open", filter, QString(), Icon::None});
+    if (files.empty()) return QString();
+    QString file = files.front();
+    files.pop_front();
+    return file;
+}
+
+QString ScriptedDialogs::saveFile(const QString& filter) {
+    calls.push_back({"save", filter, QString(), Icon::None});
+    if (files.empty()) return QString();
+    QString file = files.front();
+    files.pop_front();
+    return file;
+}
+
+QStringList ScriptedDialogs::messages() const {
+    QStringList texts;
+    for (const Call& call : calls)
+        if (call.kind == "message") texts << call.text;
+    return texts;
+}
+
+} // namespace vantor

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace vantor {
+
+// The common dialogs, as a service: the program uses Qt's, tests script the answers.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+
+    virtual ~Dialogs() = default;
+
+    // OK/Cancel with the critical icon and OK as default; true only for OK.
+    virtual bool confirm(const QString& prompt, const QString& title) = 0;
+    // Yes/No question; true only for Yes.
+    virtual bool ask(const QString& prompt, const QString& title, Icon icon) = 0;
+    // A message with an OK button.
+    virtual void message(const QString& text, Icon icon, const QString& title) = 0;
+    // A line of input; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                         const QString& initial) = 0;
+    // Open and save file dialogs; the empty text when cancelled.
+    virtual QString openFile(const QString& filter) = 0;
+    virtual QString saveFile(const QString& filter) = 0;
+};
+
+// Message boxes without a title of their own carry the program's name.
+inline const QString kDefaultMessageTitle = QStringLiteral("Vantor");
+
+class QtDialogs : public Dialogs {
+public:
+    bool confirm(const QString& prompt, const QString& title) override;
+    bool ask(const QString& prompt, const QString& title, Icon icon) override;
+    void message(const QString& text, Icon icon, const QString& title) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override;
+    QString openFile(const QString& filter) override;
+    QString saveFile(const QString& filter) override;
+};
+
+// Answers from a script, recording every call, for tests. With nothing scripted,
+// confirm and ask answer false, input answers nullopt, the file dialogs the empty text.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Call {
+        QString kind;    // "confirm", "ask", "message", "input", "open", "save"
+        QString text;    // prompt, message text or filter
+        QString title;
+        Icon icon = Icon::None;
+    };
+
+    std::deque<bool> answers;                       // for confirm and ask
+    std::deque<std::optional<QString>> inputs;      // for input
+    std::deque<QString> files;                      // for openFile and saveFile
+    std::vector<Call> calls;
+
+    bool confirm(const QString& prompt, const QString& title) override;
+    bool ask(const QString& prompt, const QString& title, Icon icon) override;
+    void message(const QString& text, Icon icon, const QString& title) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& initial) override;
+    QString openFile(const QString& filter) override;
+    QString saveFile(const QString& filter) override;
+
+    // The texts of the messages shown so far.
+    QStringList messages() const;
+};
+
+} // namespace vantor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLabel>
+#include <QSize>
+
+namespace vantor {
+
+// A label as the designs use it: transparent, sized to its caption when autosize is on,
+// and clickable. A label that opens something keeps at least its design size as its
+// click area, even when its caption is empty.
+class FormLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit FormLabel(QWidget* parent = nullptr);
+
+    void setAutoSize(bool on) { autoSize_ = on; fit(); }
+    void setMinimumClickSize(QSize size) { minimumClick_ = size; fit(); }
+
+    // Sets the caption; an autosized label then fits itself to it.
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fit();
+    bool autoSize_ = true;
+    QSize minimumClick_;
+};
+
+} // namespace vantor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+namespace vantor {
+
+// A top-level window of fixed client size, without owner and without layout managers:
+// controls stand where the design puts them. It deletes itself when closed, whether by
+// its own command or by its title bar, so both take one path.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    using BackgroundPainter = std::function<void(QPainter&)>;
+
+    // clientWidth and clientHeight in twips.
+    FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips);
+
+    void setBackgroundColour(const QColor& colour);
+    // Paints the window's background picture, in pixel coordinates of the client area.
+    void setBackgroundPainter(BackgroundPainter painter) { background_ = std::move(painter); update(); }
+
+signals:
+    // Emitted once when the window closes, before it is deleted.
+    void closing();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    BackgroundPainter background_;
+    bool closed_ = false;
+};
+
+} // namespace vantor

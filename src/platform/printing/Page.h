@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace vantor {
+
+// One printed page as the ordered operations that make it, in twips from the top-left
+// corner of the printable area. A printout builds a Page; a PrintSink puts it on paper,
+// into a file or into a test's record.
+struct PageOp {
+    enum class Kind { Orientation, PaperSize, Font, Text, Rule, EndDoc };
+    Kind kind = Kind::EndDoc;
+    int value = 0;           // orientation (1 portrait) or paper size (9 A4)
+    QString fontName;        // Font
+    double fontSize = 0;     // Font, points
+    int x = 0, y = 0;        // Text: left edge and top of the line; Rule: first point
+    int x2 = 0, y2 = 0;      // Rule: second point
+    QStringList items;       // Text: printed one after another with nothing between
+
+    QString text() const { return items.join(QString()); }
+    bool operator==(const PageOp&) const = default;
+};
+
+struct Page {
+    std::vector<PageOp> ops;
+
+    bool operator==(const Page&) const = default;
+};
+
+// What every printer, file or record of a page offers. print returns false when the page
+// could not be put out; the caller then tells the user.
+class PrintSink {
+public:
+    virtual ~PrintSink() = default;
+    virtual bool print(const Page& page) = 0;
+    // Why the last print failed, in Thai, for the user.
+    virtual QString lastError() const { return QString(); }
+};
+
+} // namespace vantor

@@ -1,0 +1,14 @@
+#include "platform/forms/Fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A window closed by a test must not end the application.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vantor::installFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
