@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "hub/PlaceholderWindow.h"
+#include "takeoff/KARV1B.h"
 
 namespace vantor {
 
@@ -17,8 +18,7 @@ WindowRegistry::Factory placeholder(const char* caption, int widthTwips, int hei
 
 void registerWindows(Context& context) {
     WindowRegistry& windows = context.windows;
-    windows.setFactory(WindowKind::KARV1B,
-                       placeholder("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)", 9480, 6795));
+    windows.setFactory(WindowKind::KARV1B, [](Context& c) { return std::make_unique<KARV1B>(c); });
     windows.setFactory(WindowKind::EST, placeholder("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )", 9480, 6765));
     windows.setFactory(WindowKind::KARV03A,
                        placeholder("พิมพ์ใบเสนอราคาสรุป KARV-03A ( PART 3 OF 3 )", 9480, 6765));

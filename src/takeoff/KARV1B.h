@@ -1,0 +1,96 @@
+#pragma once
+
+#include "common/WindowRegistry.h"
+#include "platform/forms/ControlTable.h"
+#include "takeoff/TakeoffState.h"
+
+#include <QString>
+#include <vector>
+
+namespace vantor {
+
+class FormLabel;
+
+// The take-off window. Its state (TakeoffState) lives as long as the program; its controls
+// are rebuilt from the design at every opening and found by their design names.
+//
+// The window is a thin shell: every handler reads its controls, calls the widget-free
+// logic of its area and writes the results back. The handlers are grouped by area, each
+// group in its own source file.
+class KARV1B : public SingleWindow {
+public:
+    explicit KARV1B(Context& context);
+
+    TakeoffState& state() { return state_; }
+    const TakeoffState& state() const { return state_; }
+
+    // Window, structure types, pickers, open and save (KARV1B.cpp).
+    void Command8_Click();   // exit
+    void Command5_Click();   // catalogue
+    void Command9_Click();   // calculator
+    void Command11_Click();  // OPEN
+    void Command19_Click();  // SAVE
+    void Command12_Click();  // beam
+    void Command13_Click();  // ground beam
+    void Command14_Click();  // column
+    void Command15_Click();  // slab
+    void Command16_Click();  // footing
+    void Command17_Click();  // slab on ground, road
+    void Command18_Click();  // stairs
+
+    // Item calculation (KARV1BCalculate.cpp).
+    void Command1_Click();
+
+    // Summary, waste and ratio panels, price panel (KARV1BSummary.cpp).
+    void Command2_Click();   // add the item to the summary
+    void Command7_Click();   // clear the summary
+    void Command3_Click();   // show the waste panel
+    void Command26_Click();  // show the ratio panel
+    void Command22_Click();
+    void Command23_Click();
+    void Command24_Click();
+    void Command30_Click();
+    void Command31_Click();
+    void Command32_Click();
+    void Command33_Click();
+    void Command25_Click();  // show the price panel
+    void Command28_Click();
+    void Command29_Click();
+
+    // Print panel and printouts (KARV1BPrint.cpp).
+    void Command6_Click();   // show the print panel
+    void Command36_Click();
+    void Command21_Click();
+    void Command27_Click();
+    void Command34_Click();
+    void Command35_Click();
+    void Command37_Click();
+    void Command38_Click();
+
+    // Control access by design name, for the handlers and for tests.
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+    QString caption(const QString& name) const;
+    void setCaption(const QString& name, const QString& caption);
+    void setVisible(const QString& name, bool visible);
+    bool isVisible(const QString& name) const;  // the control's own visible flag
+    const Controls& controls() const { return controls_; }
+
+protected:
+    FormWindow* buildForm() override;
+    void formUnloaded() override;
+
+private:
+    // Each area's controls, in twips, and its signal connections.
+    static std::vector<ControlRow> mainRows();
+    static std::vector<ControlRow> summaryPanelRows();  // Frame1, Frame2, Frame4 and their contents
+    static std::vector<ControlRow> printPanelRows();    // Frame3 and its contents
+    void connectMain();
+    void connectSummaryPanels();
+    void connectPrintPanel();
+
+    Controls controls_;
+    TakeoffState state_;
+};
+
+} // namespace vantor
