@@ -67,7 +67,8 @@ class Checked {
 public:
     Checked(double value) : v_(value) {}  // NOLINT: mixes freely with doubles
     double value() const { return v_; }
-    operator double() const { return v_; }  // NOLINT
+    // Explicit, so that Checked * double always takes the checked operator.
+    explicit operator double() const { return v_; }
 
     friend Checked operator+(Checked a, Checked b) { return check(a.v_ + b.v_); }
     friend Checked operator-(Checked a, Checked b) { return check(a.v_ - b.v_); }
