@@ -1,8 +1,201 @@
 #include "hub/Order.h"
+
+#include "common/ConfirmPrompt.h"
+#include "common/Context.h"
+#include "common/Numbers.h"
+#include "hub/AreaVolume.h"
+#include "hub/OrderIcons.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+#include "takeoff/TakeoffIcons.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPainter>
+
 namespace vantor {
-Order::Order(Context& context) : context_(context) {}
+
+namespace {
+
+using K = ControlKind;
+namespace ti = takeoff_icons;
+namespace oi = order_icons;
+
+const QColor kFactorBack(192, 255, 192);
+const QColor kPanelBack(255, 224, 192);
+const QColor kWindowBack(0, 64, 112);
+
+ControlRow gridButton(const char* name, int left, int top, const char* tooltip, IconPainter icon) {
+    return {.name = name, .kind = K::IconButton, .left = left, .top = top, .width = 615, .height = 615,
+            .tooltip = QString::fromUtf8(tooltip), .icon = icon};
+}
+
+ControlRow factorBox(const char* name, int top) {
+    return {.name = name, .kind = K::TextBox, .left = 7320, .top = top, .width = 615, .height = 315,
+            .text = "?", .back = kFactorBack, .pointSize = 9.75, .bold = true, .visible = false};
+}
+
+// In creation order: a later row lies above an earlier one, so the heading panel comes
+// last and covers the factor boxes and the compute button.
+std::vector<ControlRow> orderRows() {
+    return {
+        {.name = "fra2", .kind = K::Frame, .left = 120, .top = 480, .width = 6615, .height = 550},
+        {.name = "txtName", .kind = K::TextBox, .left = 255, .top = 170, .width = 5160, .height = 315,
+         .parent = "fra2", .back = Qt::white},
+        {.name = "txtUnit", .kind = K::TextBox, .left = 5400, .top = 170, .width = 1125, .height = 315,
+         .text = "?", .parent = "fra2", .back = kFactorBack, .pointSize = 12, .bold = true},
+
+        gridButton("cmdExit", 8040, 120, "ออกจากโปรแกรม", ti::exitWindow),
+        gridButton("cmdCal", 8760, 120, "KARV-01C", oi::takeoff),
+        gridButton("Command7", 8040, 840, "พิมพ์ใบเสนอราคา", oi::quotationSheet),
+        gridButton("Command3", 8040, 1560, "คำนวณพื้นที่", oi::area),
+        gridButton("Command4", 8760, 1560, "คำนวณปริมาตร", oi::volume),
+        gridButton("Command15", 8040, 2280, "ยกเลิกการคำนวณพื้นที่และปริมาตร", oi::cancelAreaVolume),
+        gridButton("Command14", 8760, 2280, "คำนวณปริมาตรxจำนวน", oi::volumeTimesCount),
+        gridButton("Command6", 8760, 3000, "ผลิตภัณฑ์", ti::catalogue),
+        gridButton("Command9", 8040, 3720, "เครื่องคิดเลข", ti::calculator),
+        gridButton("Command8", 8760, 3720, "PROGRAMER", oi::about),
+        gridButton("cmdPrint", 8040, 4440, "พิมพ์รายการข้อมูล", oi::printList),
+        gridButton("Command13", 8040, 5160, "พิมพ์ใบสรุป", oi::summaryQuotation),
+        gridButton("Command18", 8760, 5160, "ใส่ชื่อหัวเรื่องที่ต้องการพิมพ์", oi::headings),
+        gridButton("Command11", 8040, 5880, "OPEN", ti::openFile),
+        gridButton("Command12", 8760, 5880, "SAVE", ti::saveFile),
+
+        factorBox("Text5", 840),
+        factorBox("Text2", 1200),
+        factorBox("Text3", 1560),
+        factorBox("Text4", 1920),
+        {.name = "Command16", .kind = K::Button, .left = 7440, .top = 2400, .width = 375, .height = 375,
+         .visible = false},
+
+        {.name = "Frame1", .kind = K::Frame, .left = 3120, .top = 1080, .width = 4815, .height = 2175,
+         .back = kPanelBack, .visible = false},
+        {.name = "Label1", .kind = K::Label, .left = 240, .top = 240, .width = 1695, .height = 375,
+         .text = "ชื่อโครงการ", .parent = "Frame1", .pointSize = 12},
+        {.name = "Text6", .kind = K::TextBox, .left = 2040, .top = 240, .width = 2415, .height = 375,
+         .text = "NEW BUILDING", .parent = "Frame1", .bold = true},
+        {.name = "Label2", .kind = K::Label, .left = 240, .top = 720, .width = 1695, .height = 375,
+         .text = "ผู้ประมาณการ", .parent = "Frame1", .pointSize = 12},
+        {.name = "Text7", .kind = K::TextBox, .left = 2040, .top = 720, .width = 2415, .height = 375,
+         .text = "ENGINEER", .parent = "Frame1", .bold = true},
+        {.name = "Command19", .kind = K::IconButton, .left = 3840, .top = 1320, .width = 615, .height = 615,
+         .tooltip = "RETURN", .parent = "Frame1", .icon = ti::returnBack},
+    };
+}
+
+void paintBackground(QPainter& p) {
+    QFont font = screenFont(kDefaultScreenFamily, 12, true);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 192));
+    p.drawText(QRect(twipsToPixels(120), twipsToPixels(60), twipsToPixels(7800), twipsToPixels(400)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("นับจำนวนวัสดุและอุปกรณ์"));
+}
+
+} // namespace
+
+Order::Order(Context& context) : endProgram([] { QCoreApplication::quit(); }), context_(context) {}
+
+Order::~Order() {
+    if (form_) delete form_.data();
+}
+
 void Order::show() {
-    form_ = new FormWindow(QStringLiteral("KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )"), 9480, 6795);
+    if (!form_) {
+        form_ = new FormWindow(QStringLiteral("KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )"), 9480, 6795);
+        form_->setBackgroundColour(kWindowBack);
+        form_->setBackgroundPainter(paintBackground);
+        controls_ = buildControls(form_, orderRows());
+        controls_.get<QFrame>("fra2")->setFrameShape(QFrame::Box);
+        QObject::connect(form_, &FormWindow::closing, form_, [this] { controls_ = Controls(); });
+        connectHandlers();
+    }
     form_->show();
+    form_->raise();
+    form_->activateWindow();
 }
+
+void Order::connectHandlers() {
+    const std::pair<const char*, void (Order::*)()> handlers[] = {
+        {"cmdCal", &Order::cmdCal_Click},       {"Command7", &Order::Command7_Click},
+        {"Command13", &Order::Command13_Click}, {"Command6", &Order::Command6_Click},
+        {"Command8", &Order::Command8_Click},   {"Command9", &Order::Command9_Click},
+        {"Command18", &Order::Command18_Click}, {"Command19", &Order::Command19_Click},
+        {"Command3", &Order::Command3_Click},   {"Command4", &Order::Command4_Click},
+        {"Command14", &Order::Command14_Click}, {"Command15", &Order::Command15_Click},
+        {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        auto* button = controls_.get<QAbstractButton>(QString::fromLatin1(name));
+        QObject::connect(button, &QAbstractButton::clicked, form_, [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (const std::exception&) {
+                // A handler never ends the program; each reports its own faults.
+            }
+        });
+    }
 }
+
+void Order::cmdCal_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV1B); }
+void Order::Command7_Click() { context_.windows.OpenSingleWindow(WindowKind::EST); }
+void Order::Command13_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV03A); }
+void Order::Command6_Click() { context_.windows.OpenSingleWindow(WindowKind::cata); }
+void Order::Command8_Click() { context_.windows.OpenSingleWindow(WindowKind::pgm); }
+void Order::Command9_Click() { context_.windows.OpenSingleWindow(WindowKind::fcal); }
+
+void Order::fillHeadingBoxes() {
+    controls_.setText("Text6", context_.headings.ProjectHeading);
+    controls_.setText("Text7", context_.headings.EstimatorHeading);
+}
+
+void Order::Command18_Click() {
+    controls_.setVisible("Frame1", true);
+    fillHeadingBoxes();
+}
+
+void Order::Command19_Click() {
+    controls_.setVisible("Frame1", false);
+    fillHeadingBoxes();
+}
+
+void Order::applyFactorSetup(int setup) {
+    const FactorSetupRow& row = factorSetup(static_cast<FactorSetup>(setup));
+    for (int i = 0; i < 4; ++i) controls_.setVisible(kFactorBoxes[i], row.shown[i]);
+    for (const QString& box : row.presetToOne) controls_.setText(box, QStringLiteral("1"));
+    controls_.setVisible("Command16", row.computeShown);
+}
+
+void Order::Command3_Click() { applyFactorSetup(static_cast<int>(FactorSetup::Area)); }
+void Order::Command4_Click() { applyFactorSetup(static_cast<int>(FactorSetup::Volume)); }
+void Order::Command14_Click() { applyFactorSetup(static_cast<int>(FactorSetup::VolumeAndCount)); }
+
+void Order::Command15_Click() {
+    applyFactorSetup(static_cast<int>(FactorSetup::Cancel));
+    controls_.setText("txtUnit", NumberText(0.0));
+}
+
+void Order::Command16_Click() {
+    try {
+        const FactorProductResult r = computeFactorProduct(
+            controls_.text("Text2"), controls_.text("Text3"), controls_.text("Text4"), controls_.text("Text5"));
+        Factor1 = r.Factor1;
+        Factor2 = r.Factor2;
+        Factor3 = r.Factor3;
+        Factor4 = r.Factor4;
+        FactorProduct = r.FactorProduct;
+        controls_.setText("txtUnit", NumberText(FactorProduct));
+    } catch (const NumberFault&) {
+        context_.dialogs.message(QStringLiteral("ตัวเลขมีค่าเกินกว่าที่จะคำนวณได้ กรุณาตรวจสอบตัวคูณอีกครั้ง"),
+                                 Dialogs::Icon::Warning, QString());
+    }
+}
+
+void Order::cmdExit_Click() {
+    if (!ConfirmPrompt(context_.dialogs, prompts::kExitMain)) return;
+    context_.windows.closeAll();
+    if (form_) form_->close();
+    if (endProgram) endProgram();
+}
+
+} // namespace vantor

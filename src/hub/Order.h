@@ -1,15 +1,59 @@
 #pragma once
 
+#include "platform/forms/ControlTable.h"
 #include "platform/forms/FormWindow.h"
 
+#include <QPointer>
+#include <functional>
+
 namespace vantor {
+
 class Context;
+
+// The main window: the program starts on it and it opens every other window. It is not
+// opened through the registry; the start-up creates it once.
 class Order {
 public:
     explicit Order(Context& context);
+    ~Order();
+    Order(const Order&) = delete;
+    Order& operator=(const Order&) = delete;
+
+    // Builds the window from its design and shows it.
     void show();
+    FormWindow* form() const { return form_.data(); }
+    const Controls& controls() const { return controls_; }
+
+    // Ends the program; the start-up leaves it at quitting the application, tests replace it.
+    std::function<void()> endProgram;
+
+    void cmdCal_Click();
+    void Command7_Click();
+    void Command13_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void cmdExit_Click();
+
+    // Written by each computation of the area and volume panel, read by nothing else.
+    double Factor1 = 0, Factor2 = 0, Factor3 = 0, Factor4 = 0;
+    double FactorProduct = 0;
+
 private:
+    void connectHandlers();
+    void applyFactorSetup(int setup);
+    void fillHeadingBoxes();
+
     Context& context_;
-    FormWindow* form_ = nullptr;
+    QPointer<FormWindow> form_;
+    Controls controls_;
 };
-}
+
+} // namespace vantor

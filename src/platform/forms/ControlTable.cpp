@@ -105,18 +105,36 @@ QWidget* create(const ControlRow& row, QWidget* container) {
     return widget;
 }
 
-void setTextOf(QWidget* widget, const QString& text) {
+} // namespace
+
+QString Controls::text(const QString& name) const {
+    QWidget* widget = find(name);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    return QString();
+}
+
+void Controls::setText(const QString& name, const QString& text) const {
+    QWidget* widget = find(name);
     if (auto* label = qobject_cast<FormLabel*>(widget)) {
-        if (!text.isEmpty()) label->setCaption(text);
+        label->setCaption(text);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         box->setText(text);
         box->setCursorPosition(0);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (!qobject_cast<QToolButton*>(widget)) button->setText(text);
+        button->setText(text);
     }
 }
 
-} // namespace
+void Controls::setVisible(const QString& name, bool visible) const {
+    if (QWidget* widget = find(name)) widget->setVisible(visible);
+}
+
+bool Controls::isVisible(const QString& name) const {
+    QWidget* widget = find(name);
+    return widget && !widget->isHidden();
+}
 
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
     Controls controls;
@@ -128,11 +146,12 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         widget->setFont(screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family,
                                    row.pointSize, row.bold));
         applyColours(widget, row);
-        setTextOf(widget, row.text);
+        controls.add(row.name, widget);
+        // Icon buttons show their icon alone; their description is the tooltip.
+        if (!row.text.isEmpty() && row.kind != ControlKind::IconButton) controls.setText(row.name, row.text);
         if (!row.tooltip.isEmpty()) widget->setToolTip(row.tooltip);
         widget->setEnabled(row.enabled);
         widget->setVisible(row.visible);
-        controls.add(row.name, widget);
     }
     return controls;
 }

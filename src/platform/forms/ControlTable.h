@@ -50,6 +50,15 @@ public:
     void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
     QWidget* find(const QString& name) const { return byName_.value(name, nullptr); }
 
+    // The text of a text box, the caption of a label or button; empty for anything else.
+    QString text(const QString& name) const;
+    // Sets a text box's text, a label's caption (an autosized label fits itself) or a
+    // button's caption.
+    void setText(const QString& name, const QString& text) const;
+    void setVisible(const QString& name, bool visible) const;
+    // The control's own visible flag, whether or not its window is on the screen.
+    bool isVisible(const QString& name) const;
+
     template <typename T>
     T* get(const QString& name) const {
         T* widget = qobject_cast<T*>(find(name));

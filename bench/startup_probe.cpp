@@ -1,0 +1,24 @@
+// Starts the program as far as its main window, shown, then quits: timed as a whole
+// process beside bare_window_probe to see what the program adds to a bare Qt start.
+#include "common/Context.h"
+#include "hub/Order.h"
+#include "hub/Windows.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Fonts.h"
+#include "platform/printing/RecordingSink.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    vantor::installFontSubstitutions();
+    vantor::QtDialogs dialogs;
+    vantor::RecordingSink sink;
+    vantor::Context context(dialogs, sink);
+    vantor::registerWindows(context);
+    vantor::Order order(context);
+    order.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return app.exec();
+}

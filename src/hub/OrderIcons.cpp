@@ -1,0 +1,129 @@
+#include "hub/OrderIcons.h"
+
+#include "platform/forms/Fonts.h"
+
+#include <QPainterPath>
+
+namespace vantor::order_icons {
+
+namespace {
+
+// Icons are drawn on a 100 x 100 grid scaled into the box.
+void toGrid(QPainter& p, const QRectF& box) {
+    p.translate(box.topLeft());
+    p.scale(box.width() / 100.0, box.height() / 100.0);
+}
+
+void sheet(QPainter& p) {
+    p.setPen(QPen(QColor(60, 60, 60), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(22, 10, 56, 80));
+    p.setPen(QPen(QColor(120, 120, 120), 3));
+    for (int y = 26; y <= 62; y += 12) p.drawLine(QPointF(30, y), QPointF(70, y));
+}
+
+void glyph(QPainter& p, const QRectF& where, const QString& text, const QColor& colour, double size) {
+    QFont font = screenFont(kDefaultScreenFamily, size, true);
+    font.setPixelSize(static_cast<int>(size));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(where, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+void takeoff(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(70, 70, 70), 3));
+    p.setBrush(QColor(190, 190, 190));
+    p.drawRect(QRectF(10, 30, 80, 22));   // beam
+    p.drawRect(QRectF(18, 52, 14, 38));   // columns
+    p.drawRect(QRectF(68, 52, 14, 38));
+    p.setPen(QPen(QColor(200, 0, 0), 3));
+    p.drawLine(QPointF(14, 47), QPointF(86, 47));  // bars
+    p.drawLine(QPointF(14, 35), QPointF(86, 35));
+    glyph(p, QRectF(0, 0, 100, 28), QStringLiteral("1"), QColor(0, 0, 160), 26);
+}
+
+void quotationSheet(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    sheet(p);
+    glyph(p, QRectF(40, 55, 50, 40), QStringLiteral("฿"), QColor(0, 120, 0), 34);
+}
+
+void summaryQuotation(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    sheet(p);
+    glyph(p, QRectF(40, 55, 50, 40), QStringLiteral("Σ"), QColor(0, 0, 170), 34);
+}
+
+void area(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(0, 90, 0), 4));
+    p.setBrush(QColor(170, 230, 170));
+    p.drawRect(QRectF(14, 14, 72, 72));
+    glyph(p, QRectF(14, 14, 72, 72), QStringLiteral("m²"), QColor(0, 60, 0), 30);
+}
+
+void volume(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(0, 60, 120), 4));
+    p.setBrush(QColor(170, 210, 240));
+    p.drawRect(QRectF(12, 30, 56, 56));
+    QPainterPath top;
+    top.moveTo(12, 30); top.lineTo(32, 12); top.lineTo(88, 12); top.lineTo(68, 30); top.closeSubpath();
+    p.drawPath(top);
+    QPainterPath side;
+    side.moveTo(68, 30); side.lineTo(88, 12); side.lineTo(88, 68); side.lineTo(68, 86); side.closeSubpath();
+    p.drawPath(side);
+    glyph(p, QRectF(12, 30, 56, 56), QStringLiteral("m³"), QColor(0, 40, 90), 24);
+}
+
+void volumeTimesCount(QPainter& p, const QRectF& box) {
+    volume(p, box);
+    glyph(p, QRectF(48, 56, 52, 44), QStringLiteral("×n"), QColor(180, 0, 0), 26);
+}
+
+void cancelAreaVolume(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(90, 90, 90), 4));
+    p.setBrush(QColor(220, 220, 220));
+    p.drawRect(QRectF(14, 14, 72, 72));
+    p.setPen(QPen(QColor(200, 0, 0), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 24), QPointF(76, 76));
+    p.drawLine(QPointF(76, 24), QPointF(24, 76));
+}
+
+void about(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(0, 70, 160), 4));
+    p.setBrush(QColor(200, 225, 255));
+    p.drawEllipse(QRectF(12, 12, 76, 76));
+    glyph(p, QRectF(12, 12, 76, 76), QStringLiteral("i"), QColor(0, 70, 160), 50);
+}
+
+void printList(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(60, 60, 60), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(28, 8, 44, 40));           // paper
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRoundedRect(QRectF(10, 40, 80, 36), 6, 6);  // printer body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(26, 66, 48, 26));           // printed list
+    p.setPen(QPen(QColor(90, 90, 90), 3));
+    for (int y = 73; y <= 87; y += 7) p.drawLine(QPointF(32, y), QPointF(68, y));
+}
+
+void headings(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    sheet(p);
+    p.setBrush(QColor(255, 220, 120));
+    p.setPen(QPen(QColor(120, 80, 0), 3));
+    QPainterPath pencil;
+    pencil.moveTo(50, 80); pencil.lineTo(86, 44); pencil.lineTo(94, 52); pencil.lineTo(58, 88);
+    pencil.lineTo(46, 92); pencil.closeSubpath();
+    p.drawPath(pencil);
+}
+
+} // namespace vantor::order_icons

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+// The main window's own icons; the ones it shares with the take-off window (exit,
+// catalogue, calculator, open, save, return) come from there.
+namespace vantor::order_icons {
+
+void takeoff(QPainter& p, const QRectF& box);          // the take-off window
+void quotationSheet(QPainter& p, const QRectF& box);
+void summaryQuotation(QPainter& p, const QRectF& box);
+void area(QPainter& p, const QRectF& box);
+void volume(QPainter& p, const QRectF& box);
+void volumeTimesCount(QPainter& p, const QRectF& box);
+void cancelAreaVolume(QPainter& p, const QRectF& box);
+void about(QPainter& p, const QRectF& box);
+void printList(QPainter& p, const QRectF& box);
+void headings(QPainter& p, const QRectF& box);
+
+} // namespace vantor::order_icons

@@ -1,0 +1,173 @@
+#include "TestContext.h"
+
+#include "hub/Order.h"
+
+#include <QAbstractButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+struct OrderFixture : ::testing::Test {
+    test::TestContext t;
+    Order order{t.context};
+    bool ended = false;
+
+    void SetUp() override {
+        order.endProgram = [this] { ended = true; };
+        order.show();
+    }
+    const Controls& c() const { return order.controls(); }
+    void type(const char* box, const char* text) { c().setText(box, text); }
+};
+
+TEST_F(OrderFixture, StartsWithItsDesign) {
+    EXPECT_EQ(order.form()->windowTitle(), "KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )");
+    EXPECT_EQ(order.form()->size(), QSize(632, 453));
+    EXPECT_EQ(c().text("txtUnit"), "?");
+    const char* buttons[] = {"cmdExit", "cmdCal", "Command7", "Command3", "Command4", "Command15",
+                             "Command14", "Command6", "Command9", "Command8", "cmdPrint", "Command13",
+                             "Command18", "Command11", "Command12"};
+    for (const char* name : buttons) {
+        auto* button = c().get<QToolButton>(name);
+        EXPECT_TRUE(button->isEnabled()) << name;
+        EXPECT_TRUE(c().isVisible(name)) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+    }
+    for (const char* hidden : {"Text2", "Text3", "Text4", "Text5", "Command16", "Frame1"})
+        EXPECT_FALSE(c().isVisible(hidden)) << hidden;
+}
+
+// One step of a scenario on the area and volume panel: press a button, optionally after
+// typing, then expect the visible boxes, the texts and txtUnit.
+struct PanelStep {
+    const char* button;
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::array<bool, 4> shown;  // Text2, Text3, Text4, Text5
+    std::array<const char*, 4> texts;
+    const char* unit;
+};
+
+void pressOn(Order& order, const char* button) {
+    order.controls().get<QAbstractButton>(button)->click();
+}
+
+TEST_F(OrderFixture, AreaAndVolumePanelScenarios) {
+    const std::vector<std::vector<PanelStep>> scenarios = {
+        // Area: 2.5 x 4 = 10, the hidden boxes hold "1".
+        {{"Command3", {}, {true, true, false, false}, {"?", "?", "1", "1"}, "?"},
+         {"Command16", {{"Text2", "2.5"}, {"Text3", "4"}}, {true, true, false, false}, {"2.5", "4", "1", "1"}, "10"}},
+        // Volume: 2 x 3 x 1.5 = 9.
+        {{"Command4", {}, {true, true, true, false}, {"?", "?", "?", "1"}, "?"},
+         {"Command16", {{"Text2", "2"}, {"Text3", "3"}, {"Text4", "1.5"}}, {true, true, true, false}, {"2", "3", "1.5", "1"}, "9"}},
+        // Volume and count right after start: "?" counts 0 until a count is typed.
+        {{"Command14", {}, {true, true, true, true}, {"?", "?", "1", "?"}, "?"},
+         {"Command16", {{"Text2", "2"}, {"Text3", "3"}}, {true, true, true, true}, {"2", "3", "1", "?"}, "0"},
+         {"Command16", {{"Text5", "4"}}, {true, true, true, true}, {"2", "3", "1", "4"}, "24"}},
+        // Area then volume and count: both presets stay "1", the product is the area.
+        {{"Command3", {{"Text2", "2"}, {"Text3", "5"}}, {true, true, false, false}, {"2", "5", "1", "1"}, "?"},
+         {"Command14", {}, {true, true, true, true}, {"2", "5", "1", "1"}, "?"},
+         {"Command16", {}, {true, true, true, true}, {"2", "5", "1", "1"}, "10"}},
+        // A typed third factor survives the volume set-up, not the area set-up.
+        {{"Command4", {{"Text4", "7"}}, {true, true, true, false}, {"?", "?", "7", "1"}, "?"},
+         {"Command4", {}, {true, true, true, false}, {"?", "?", "7", "1"}, "?"},
+         {"Command3", {}, {true, true, false, false}, {"?", "?", "1", "1"}, "?"}},
+        // Cancel: txtUnit "0", hidden boxes keep their texts and come back with them.
+        {{"Command4", {{"Text2", "2"}, {"Text4", "7"}}, {true, true, true, false}, {"2", "?", "7", "1"}, "?"},
+         {"Command15", {}, {false, false, false, false}, {"2", "?", "7", "1"}, "0"},
+         {"Command4", {}, {true, true, true, false}, {"2", "?", "7", "1"}, "0"}},
+        // 0.1 x 3 shows 0.3; 1,500 counts as 1.
+        {{"Command3", {{"Text2", "0.1"}, {"Text3", "3"}}, {true, true, false, false}, {"0.1", "3", "1", "1"}, "?"},
+         {"Command16", {}, {true, true, false, false}, {"0.1", "3", "1", "1"}, "0.3"},
+         {"Command16", {{"Text2", "1,500"}}, {true, true, false, false}, {"1,500", "3", "1", "1"}, "3"}},
+    };
+    for (size_t s = 0; s < scenarios.size(); ++s) {
+        test::TestContext fresh;
+        Order o(fresh.context);
+        o.show();
+        for (size_t i = 0; i < scenarios[s].size(); ++i) {
+            const PanelStep& step = scenarios[s][i];
+            for (const auto& [box, text] : step.typed) o.controls().setText(box, text);
+            pressOn(o, step.button);
+            const char* boxes[] = {"Text2", "Text3", "Text4", "Text5"};
+            for (int b = 0; b < 4; ++b) {
+                EXPECT_EQ(o.controls().isVisible(boxes[b]), step.shown[b]) << "scenario " << s << " step " << i << " " << boxes[b];
+                EXPECT_EQ(o.controls().text(boxes[b]), step.texts[b]) << "scenario " << s << " step " << i << " " << boxes[b];
+            }
+            EXPECT_EQ(o.controls().isVisible("Command16"), std::string(step.button) != "Command15")
+                << "scenario " << s << " step " << i;
+            EXPECT_EQ(o.controls().text("txtUnit"), step.unit) << "scenario " << s << " step " << i;
+        }
+    }
+}
+
+TEST_F(OrderFixture, ProductBeyondTheDoubleRangeLeavesTheQuantityAndWarns) {
+    pressOn(order, "Command14");
+    for (auto [a, b] : {std::pair{"1E200", "1E200"}, std::pair{"1E400", "1"}}) {
+        type("Text2", a);
+        type("Text3", b);
+        type("Text5", "1");
+        type("txtUnit", "12");
+        pressOn(order, "Command16");
+        EXPECT_EQ(c().text("txtUnit"), "12");
+    }
+    EXPECT_EQ(t.dialogs.messages().size(), 2);
+}
+
+TEST_F(OrderFixture, HeadingPanelShowsTheStoredValues) {
+    pressOn(order, "Command18");
+    EXPECT_TRUE(c().isVisible("Frame1"));
+    EXPECT_EQ(c().text("Text6"), "");  // nothing stored yet: empty, not the design text
+    EXPECT_EQ(c().text("Text7"), "");
+
+    t.context.headings = {"บ้านพักอาศัย 2 ชั้น", "วิศวกร"};
+    type("Text6", "something else");
+    pressOn(order, "Command19");
+    EXPECT_FALSE(c().isVisible("Frame1"));
+    EXPECT_EQ(c().text("Text6"), "บ้านพักอาศัย 2 ชั้น");
+    pressOn(order, "Command18");
+    EXPECT_EQ(c().text("Text6"), "บ้านพักอาศัย 2 ชั้น");
+    EXPECT_EQ(c().text("Text7"), "วิศวกร");
+    EXPECT_EQ(t.context.headings.ProjectHeading, "บ้านพักอาศัย 2 ชั้น");
+}
+
+TEST_F(OrderFixture, OpenersOpenOneWindowEachAndOpenSaveDoNothing) {
+    const std::pair<const char*, WindowKind> openers[] = {
+        {"cmdCal", WindowKind::KARV1B}, {"Command7", WindowKind::EST},  {"Command13", WindowKind::KARV03A},
+        {"Command6", WindowKind::cata}, {"Command8", WindowKind::pgm},  {"Command9", WindowKind::fcal}};
+    for (const auto& [button, kind] : openers) {
+        pressOn(order, button);
+        SingleWindow* window = t.context.windows.instance(kind);
+        ASSERT_NE(window, nullptr) << button;
+        FormWindow* form = window->form();
+        pressOn(order, button);
+        EXPECT_EQ(window->form(), form) << button;
+        EXPECT_TRUE(form->isVisible()) << button;
+    }
+    pressOn(order, "Command11");
+    pressOn(order, "Command12");
+    EXPECT_TRUE(t.dialogs.calls.empty());
+    EXPECT_EQ(c().text("txtUnit"), "?");
+}
+
+TEST_F(OrderFixture, ExitEndsOnlyAfterOk) {
+    pressOn(order, "Command9");
+    t.dialogs.answers = {false};
+    pressOn(order, "cmdExit");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(order.form()->isVisible());
+    EXPECT_TRUE(t.context.windows.instance(WindowKind::fcal)->isLoaded());
+
+    t.dialogs.answers = {true};
+    pressOn(order, "cmdExit");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(t.context.windows.instance(WindowKind::fcal)->isLoaded());
+    ASSERT_EQ(t.dialogs.calls.size(), 2u);
+    EXPECT_EQ(t.dialogs.calls[1].text, "คุณแน่ใจหรือว่าจะออกจากโปรแกรม KARV-02B?");
+    EXPECT_EQ(t.dialogs.calls[1].title, "ออกจากโปรแกรม KARV-02B");
+}
+
+} // namespace
+} // namespace vantor
