@@ -87,8 +87,11 @@ void ScriptedDialogs::message(const QString& text, Icon icon, const QString& tit
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString&) {
     calls.push_back({"input", prompt, title, Icon::None});
-    if (inputs.empty()) return std::nullopt;
-    auto answer = inputs.front();
+    if (inputs.empty() || !inputs.front()) {
+        if (!inputs.empty()) inputs.pop_front();
+        return std::nullopt;
+    }
+    QString answer = *inputs.front();
     inputs.pop_front();
     return answer;
 }
