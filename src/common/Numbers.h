@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 #include <optional>
 #include <stdexcept>
 
@@ -20,12 +22,15 @@ private:
     Kind kind_;
 };
 
+class Checked;
+
 // A window-level number that is empty until first written. Empty shows and prints as
 // nothing and counts as 0 in arithmetic and comparisons.
 class StoredNumber {
 public:
     StoredNumber() = default;
     StoredNumber(double value) : value_(value) {}  // NOLINT: assignment from a result is the normal use
+    StoredNumber(const Checked& value);             // NOLINT: so is a checked result
 
     bool isEmpty() const { return !value_.has_value(); }
     double value() const { return value_.value_or(0.0); }
@@ -54,6 +59,7 @@ QString NumberText(const StoredNumber& value);  // empty text when empty
 QString PrintNumberText(double value);
 QString PrintNumberText(const StoredNumber& value);
 inline QString PrintNumberText(std::int16_t value) { return PrintNumberText(static_cast<double>(value)); }
+QString PrintNumberText(std::int32_t value);  // so that a plain int literal is not ambiguous
 
 // Nearest whole number, an exact half to the even neighbour; NumberFault outside the range.
 std::int16_t RoundToInt16(double value);
@@ -79,9 +85,33 @@ public:
     }
     Checked operator-() const { return Checked(-v_); }
 
+    // A Checked mixed with a double, a whole number or a stored number: without these a
+    // mixed expression is either ambiguous (Checked * double) or silently falls back to the
+    // unchecked built-in operator through the two conversions to double (Checked * StoredNumber).
+    template <typename A, typename B>
+    static constexpr bool kMixed =
+        (std::same_as<A, Checked> && !std::same_as<B, Checked> &&
+         (std::is_arithmetic_v<B> || std::same_as<B, StoredNumber>)) ||
+        (std::same_as<B, Checked> && !std::same_as<A, Checked> &&
+         (std::is_arithmetic_v<A> || std::same_as<A, StoredNumber>));
+
+    template <typename A, typename B> requires kMixed<A, B>
+    friend Checked operator+(const A& a, const B& b) { return Checked(static_cast<double>(a)) + Checked(static_cast<double>(b)); }
+    template <typename A, typename B> requires kMixed<A, B>
+    friend Checked operator-(const A& a, const B& b) { return Checked(static_cast<double>(a)) - Checked(static_cast<double>(b)); }
+    template <typename A, typename B> requires kMixed<A, B>
+    friend Checked operator*(const A& a, const B& b) { return Checked(static_cast<double>(a)) * Checked(static_cast<double>(b)); }
+    template <typename A, typename B> requires kMixed<A, B>
+    friend Checked operator/(const A& a, const B& b) { return Checked(static_cast<double>(a)) / Checked(static_cast<double>(b)); }
+
 private:
     static Checked check(double result);
     double v_;
 };
+
+inline StoredNumber::StoredNumber(const Checked& value) : value_(value.value()) {}
+// A checked result shows as its double (it could otherwise go through double or StoredNumber).
+inline QString NumberText(const Checked& value) { return NumberText(value.value()); }
+inline QString PrintNumberText(const Checked& value) { return PrintNumberText(value.value()); }
 
 } // namespace vantor
