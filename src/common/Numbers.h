@@ -4,7 +4,6 @@
 #include <QStringView>
 #include <concepts>
 #include <cstdint>
-#include <type_traits>
 #include <optional>
 #include <stdexcept>
 
@@ -85,23 +84,19 @@ public:
     }
     Checked operator-() const { return Checked(-v_); }
 
-    // A Checked mixed with a double, a whole number or a stored number: without these a
-    // mixed expression is either ambiguous (Checked * double) or silently falls back to the
-    // unchecked built-in operator through the two conversions to double (Checked * StoredNumber).
+    // A Checked mixed with a stored number (an empty one counts as 0): a StoredNumber only
+    // reaches Checked through double, two conversions that C++ will not chain by itself.
     template <typename A, typename B>
-    static constexpr bool kMixed =
-        (std::same_as<A, Checked> && !std::same_as<B, Checked> &&
-         (std::is_arithmetic_v<B> || std::same_as<B, StoredNumber>)) ||
-        (std::same_as<B, Checked> && !std::same_as<A, Checked> &&
-         (std::is_arithmetic_v<A> || std::same_as<A, StoredNumber>));
+    static constexpr bool kWithStored = (std::same_as<A, Checked> && std::same_as<B, StoredNumber>) ||
+                                        (std::same_as<A, StoredNumber> && std::same_as<B, Checked>);
 
-    template <typename A, typename B> requires kMixed<A, B>
+    template <typename A, typename B> requires kWithStored<A, B>
     friend Checked operator+(const A& a, const B& b) { return Checked(static_cast<double>(a)) + Checked(static_cast<double>(b)); }
-    template <typename A, typename B> requires kMixed<A, B>
+    template <typename A, typename B> requires kWithStored<A, B>
     friend Checked operator-(const A& a, const B& b) { return Checked(static_cast<double>(a)) - Checked(static_cast<double>(b)); }
-    template <typename A, typename B> requires kMixed<A, B>
+    template <typename A, typename B> requires kWithStored<A, B>
     friend Checked operator*(const A& a, const B& b) { return Checked(static_cast<double>(a)) * Checked(static_cast<double>(b)); }
-    template <typename A, typename B> requires kMixed<A, B>
+    template <typename A, typename B> requires kWithStored<A, B>
     friend Checked operator/(const A& a, const B& b) { return Checked(static_cast<double>(a)) / Checked(static_cast<double>(b)); }
 
 private:
@@ -110,8 +105,5 @@ private:
 };
 
 inline StoredNumber::StoredNumber(const Checked& value) : value_(value.value()) {}
-// A checked result shows as its double (it could otherwise go through double or StoredNumber).
-inline QString NumberText(const Checked& value) { return NumberText(value.value()); }
-inline QString PrintNumberText(const Checked& value) { return PrintNumberText(value.value()); }
 
 } // namespace vantor

@@ -244,11 +244,11 @@ TEST(StoredNumber, EmptyCountsAsZero) {
     const StoredNumber empty;
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(empty.value(), 0.0);
-    EXPECT_EQ(Checked(empty) + empty, 0.0);
+    EXPECT_EQ((Checked(empty) + empty).value(), 0.0);
     EXPECT_EQ(NumberText(Checked(empty) + empty), u"0"_qs);
-    EXPECT_EQ(Checked(empty) + 2.5, 2.5);
-    EXPECT_EQ(Checked(3.0) * empty, 0.0);
-    EXPECT_EQ(Checked(empty) / 4.0, 0.0);
+    EXPECT_EQ((empty + Checked(2.5)).value(), 2.5);
+    EXPECT_EQ((Checked(3.0) * empty).value(), 0.0);
+    EXPECT_EQ((empty / Checked(4.0)).value(), 0.0);
     EXPECT_EQ(empty.value(), 0.0);
     EXPECT_NE(empty.value(), 6.0);
     ExpectFault([&] { Checked(4.0) / empty; }, Kind::DivisionByZero, "4 / empty");
@@ -274,8 +274,8 @@ TEST(Checked, FaultsOnDivisionByZeroAndOverflow) {
     ExpectFault([&] { StoredNumber(big) * Checked(10.0); }, Kind::Overflow, "stored max * 10");
 
     // Underflow is no fault, and checked arithmetic is exactly that of plain doubles.
-    EXPECT_EQ(Checked(1e-300) * 1e-300, 0.0);
-    EXPECT_EQ(Checked(0.1) + 0.2, 0.1 + 0.2);
+    EXPECT_EQ((Checked(1e-300) * 1e-300).value(), 0.0);
+    EXPECT_EQ((Checked(0.1) + 0.2).value(), 0.1 + 0.2);
     EXPECT_EQ((Checked(1.2) * 3.0 / 7.0).value(), 1.2 * 3.0 / 7.0);
 }
 
