@@ -1,31 +1,312 @@
 #include "takeoff/KARV1B.h"
 
+#include "common/ConfirmPrompt.h"
 #include "common/Context.h"
 #include "platform/forms/FormLabel.h"
+#include "platform/forms/Icons.h"
+#include "takeoff/StructureTypes.h"
+#include "takeoff/TakeoffBackground.h"
+#include "takeoff/TakeoffIcons.h"
+#include "takeoff/ValuePickers.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 
 namespace vantor {
+
+namespace {
+
+namespace icons = takeoff_icons;
+
+// The open and save dialogs offer take-off files, whatever the case of their extension.
+const QString kTakeoffFileFilter = QStringLiteral("*.EST *.est");
+
+// Runs a handler's body to its end: no fault may leave a slot or end the program.
+template <typename Body>
+void guarded(Body&& body) noexcept {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+// ---- rows of the design ------------------------------------------------------------
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kPink(255, 192, 192);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// A prompt label of the input area; a label that opens a picker gets its design size,
+// which stays its click area even when a type empties its caption.
+ControlRow prompt(const char* name, int left, int top, const QString& caption, const QColor& colour,
+                  int width = 0, int height = 0, const QString& tooltip = {}) {
+    return ControlRow{.name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = width,
+                      .height = height, .text = caption, .tooltip = tooltip, .fore = colour};
+}
+
+ControlRow box(const char* name, int left, int top, int width, int height, const QString& text,
+               const QColor& colour, bool enabled = true) {
+    return ControlRow{.name = name, .kind = ControlKind::TextBox, .left = left, .top = top, .width = width,
+                      .height = height, .text = text, .fore = colour, .bold = true, .enabled = enabled};
+}
+
+// A result or summary label: bold, "0" until a command writes it.
+ControlRow value(const QString& name, int left, int top, const QColor& colour) {
+    return ControlRow{.name = name, .kind = ControlKind::Label, .left = left, .top = top,
+                      .text = QStringLiteral("0"), .fore = colour, .bold = true};
+}
+
+ControlRow iconButton(const char* name, int left, int top, int side, const QString& tooltip, IconPainter icon,
+                      bool visible = true) {
+    return ControlRow{.name = name, .kind = ControlKind::IconButton, .left = left, .top = top, .width = side,
+                      .height = side, .tooltip = tooltip, .visible = visible, .icon = icon};
+}
+
+ControlRow pickerList(const char* name, int top, int height) {
+    const ValuePickerSpec* picker = findPickerByList(QString::fromLatin1(name));
+    return ControlRow{.name = name, .kind = ControlKind::List, .left = 7200, .top = top, .width = 735,
+                      .height = height, .visible = false, .items = picker ? picker->items : QStringList()};
+}
+
+// The summary area's diameter cells, in RebarDiameters order: three to a row, the length
+// label above the weight label.
+const std::array<const char*, kDiameterCount> kLengthLabels{"Label20", "Label21", "Label22", "Label23", "Label24",
+                                                            "Label25", "Label26", "Label27", "Label28", "Label29",
+                                                            "Label46", "Label47", "Label48"};
+const std::array<const char*, kDiameterCount> kWeightLabels{"Label34", "Label35", "Label36", "Label37", "Label38",
+                                                            "Label39", "Label40", "Label41", "Label42", "Label43",
+                                                            "Label60", "Label61", "Label62"};
+
+// Topmost last: raised in this order after every row is built. Labels stay beneath all.
+const QStringList kStackingBottomUp{
+    "List5",
+    // the buttons
+    "Command1", "Command2", "Command3", "Command5", "Command6", "Command7", "Command8", "Command9", "Command11",
+    "Command12", "Command13", "Command14", "Command15", "Command16", "Command17", "Command18", "Command19",
+    "Command26",
+    // the other input boxes
+    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text13",
+    "Text14", "Text15",
+    "Picture1", "List1", "List2", "List3", "List4", "List6", "Text31",
+    "Frame2",  // waste panel
+    "Frame1",  // ratio panel
+    "Command25",
+    "Frame4",  // price panel
+    "Frame3",  // print panel
+};
+
+QStringList tabOrder() {
+    QStringList order{"Command1", "Command2", "Command3"};
+    for (int i = 5; i <= 9; ++i) order << QStringLiteral("Command%1").arg(i);
+    for (int i = 11; i <= 19; ++i) order << QStringLiteral("Command%1").arg(i);
+    for (int i = 1; i <= 11; ++i) order << QStringLiteral("Text%1").arg(i);
+    order << "Text13" << "Text14" << "Text15" << "Picture1" << "Text17" << "Text16";
+    for (int i = 18; i <= 25; ++i) order << QStringLiteral("Text%1").arg(i);
+    for (int i = 30; i <= 33; ++i) order << QStringLiteral("Command%1").arg(i);
+    order << "Text26" << "Text27" << "Command34" << "Command35" << "Command36" << "Command27";
+    for (int i = 1; i <= 6; ++i) order << QStringLiteral("List%1").arg(i);
+    order << "Text28" << "Text29" << "Text30" << "Text31" << "Command21" << "Text32" << "Text33" << "Command22"
+          << "Command23" << "Command24" << "Command25" << "Command26" << "Command28" << "Command29";
+    for (int i = 34; i <= 75; ++i) order << QStringLiteral("Text%1").arg(i);
+    order << "Command37" << "Command38";
+    return order;
+}
+
+// The input area's prompts, in the screen's Thai face, are a little condensed so that the
+// longest prompt ends before its box, as the design's narrower face did.
+const QStringList kInputPrompts{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                                "Label9", "Label10", "Label11", "Label44", "Label57", "Label58", "Label59"};
+constexpr int kPromptStretch = 90;
+
+void condensePrompt(FormLabel* label) {
+    QFont font = label->font();
+    font.setStretch(kPromptStretch);
+    label->setFont(font);
+    label->setCaption(label->caption());  // fit the label to its caption in the new font
+}
+
+int selectedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+} // namespace
 
 KARV1B::KARV1B(Context& context) : SingleWindow(context) {}
 
 FormWindow* KARV1B::buildForm() {
     auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), 9480, 6795);
+    form->setWindowIcon(paintedIcon(icons::beam, 32));
+    form->setBackgroundPainter(paintTakeoffBackground);
     std::vector<ControlRow> rows = mainRows();
     for (auto&& more : {summaryPanelRows(), printPanelRows()})
         rows.insert(rows.end(), more.begin(), more.end());
     controls_ = buildControls(form, rows);
+    for (const QString& name : kInputPrompts)
+        if (auto* label = qobject_cast<FormLabel*>(controls_.find(name))) condensePrompt(label);
+    for (const QString& name : kStackingBottomUp)
+        if (QWidget* widget = controls_.find(name)) widget->raise();
+    setTabOrder(controls_, tabOrder());
+    if (QWidget* picture = controls_.find(QStringLiteral("Picture1"))) picture->setFocusPolicy(Qt::TabFocus);
     connectMain();
     connectSummaryPanels();
     connectPrintPanel();
+    if (QWidget* calculate = controls_.find(QStringLiteral("Command1"))) calculate->setFocus();
     return form;
 }
 
 void KARV1B::formUnloaded() { controls_ = Controls(); }
 
-std::vector<ControlRow> KARV1B::mainRows() { return {}; }
-void KARV1B::connectMain() {}
+std::vector<ControlRow> KARV1B::mainRows() {
+    const QString sizeTip = QStringLiteral("กดเพื่อเปลี่ยนขนาดเหล็ก");
+    std::vector<ControlRow> rows{
+        // Input area: a prompt and a box a row.
+        prompt("Label11", 4680, 480, QStringLiteral("ชื่อ"), kWhite),
+        box("Text11", 5880, 480, 735, 255, QStringLiteral("?"), kBlack),
+        prompt("Label1", 4680, 720, QStringLiteral("กว้าง(ม.)"), kWhite, 585, 210),
+        box("Text1", 6615, 720, 615, 315, QStringLiteral("0.20"), kRed),
+        prompt("Label2", 4680, 960, QStringLiteral("ลึก(ม.)"), kWhite, 435, 210),
+        box("Text2", 6615, 960, 615, 315, QStringLiteral("0.40"), kRed),
+        prompt("Label3", 4680, 1200, QStringLiteral("ยาว(ม.)"), kWhite),
+        box("Text3", 6615, 1200, 615, 315, QStringLiteral("4.00"), kRed),
+        prompt("Label4", 4680, 1440, QStringLiteral("จํานวน"), kWhite),
+        box("Text4", 6615, 1440, 615, 315, QStringLiteral("1"), kBlue),
+        prompt("Label5", 4680, 1680, QStringLiteral("จํานวนเส้นเหล็กนอน"), kWhite),
+        box("Text5", 6615, 1680, 615, 315, QStringLiteral("4"), kBlack),
+        prompt("Label6", 4680, 1920, QStringLiteral("ขนาดเหล็กนอน(มม.)"), kPink, 1440, 210, sizeTip),
+        box("Text6", 6630, 1920, 600, 315, QStringLiteral("12"), kRed, false),
+        prompt("Label7", 4680, 2160, QStringLiteral("จํานวนเส้นเหล็กเสริม"), kWhite),
+        box("Text7", 6615, 2160, 615, 315, QStringLiteral("2"), kBlack),
+        prompt("Label8", 4680, 2400, QStringLiteral("ขนาดเหล็กเสริม(มม.)"), kPink, 1470, 210, sizeTip),
+        box("Text8", 6615, 2400, 615, 315, QStringLiteral("15"), kRed, false),
+        prompt("Label9", 4680, 2640, QStringLiteral("ระยะปลอก(ม.)"), kWhite),
+        box("Text9", 6615, 2640, 615, 315, QStringLiteral("0.15"), kBlack),
+        prompt("Label10", 4680, 2880, QStringLiteral("ขนาดเหล็กปลอก(มม.)"), kPink, 1500, 210, sizeTip),
+        box("Text10", 6615, 2880, 615, 315, QStringLiteral("6"), kRed, false),
+        prompt("Label57", 4680, 3120, QStringLiteral("คอนกรีตหยาบหนา(ม.)"), kWhite),
+        box("Text13", 6615, 3120, 615, 315, QStringLiteral("0"), kBlue),
+        prompt("Label58", 4680, 3360, QStringLiteral("ทรายหยาบหนา(ม.)"), kWhite),
+        box("Text14", 6615, 3360, 615, 315, QStringLiteral("0"), kBlack),
+        prompt("Label59", 4680, 3600, QStringLiteral("จำนวนเข็ม(ต้น)/ 1 หลุม"), kPink, 1620, 210),
+        box("Text15", 6615, 3600, 615, 315, QStringLiteral("0"), kRed),
+        prompt("Label44", 4560, 3840, QStringLiteral("ขุดดินลึก"), kWhite),
+        box("Text31", 6600, 3840, 615, 315, QStringLiteral("0"), kBlack),
+
+        // The pickers' lists, beside their boxes.
+        pickerList("List5", 720, 1350),
+        pickerList("List1", 960, 1350),
+        pickerList("List2", 1920, 1350),
+        pickerList("List3", 2400, 1350),
+        pickerList("List4", 2880, 1140),
+        pickerList("List6", 3600, 1140),
+
+        // The type picture: its own design picture until a type button is pressed.
+        ControlRow{.name = "Picture1", .kind = ControlKind::Picture, .left = 4200, .top = 4200, .width = 540,
+                   .height = 540, .icon = icons::noType},
+
+        // Item result area.
+        value("Label14", 5160, 4200, QColor(255, 255, 192)),  // bar size of set 1
+        value("Label15", 5160, 4440, QColor(255, 255, 192)),  // bar size of set 2
+        value("Label16", 5160, 4680, QColor(255, 255, 192)),  // bar size of set 3
+        value("Label17", 6360, 4200, QColor(255, 255, 192)),  // total length of set 1
+        value("Label18", 6360, 4440, QColor(255, 255, 192)),  // total length of set 2
+        value("Label19", 6360, 4680, QColor(255, 255, 192)),  // total length of set 3
+        value("Label45", 6360, 4920, QColor(0, 255, 0)),      // excavation
+        value("Label13", 6360, 5200, QColor(255, 255, 192)),  // formwork
+        value("Label12", 6360, 5460, QColor(192, 255, 255)),  // concrete
+        value("Label55", 6360, 5700, QColor(255, 255, 255)),  // lean concrete
+        value("Label54", 6360, 5960, QColor(255, 192, 128)),  // sand
+        value("Label56", 6360, 6200, QColor(255, 128, 128)),  // piles
+    };
+
+    // Summary area: the 13 diameters, then the totals.
+    const std::array<int, 3> columns{600, 2040, 3360};
+    const std::array<int, 5> lengthTops{840, 1560, 2280, 3000, 3650};
+    const std::array<int, 5> weightTops{1080, 1800, 2520, 3240, 3840};
+    for (int i = 0; i < kDiameterCount; ++i) {
+        rows.push_back(value(kLengthLabels[i], columns[i % 3], lengthTops[i / 3], QColor(255, 255, 255)));
+        rows.push_back(value(kWeightLabels[i], columns[i % 3], weightTops[i / 3], QColor(255, 128, 128)));
+    }
+    rows.insert(rows.end(), {
+        value("Label33", 3000, 3940, QColor(0, 255, 0)),      // excavation
+        value("Label30", 2160, 4220, QColor(255, 128, 128)),  // steel weight
+        value("Label51", 2160, 4500, QColor(255, 192, 255)),  // tie wire
+        value("Label31", 2280, 4780, QColor(255, 255, 128)),  // formwork
+        value("Label52", 2400, 5060, QColor(224, 224, 224)),  // nails
+        value("Label32", 2160, 5360, QColor(0, 255, 255)),    // concrete
+        value("Label53", 2160, 5640, QColor(255, 255, 255)),  // lean concrete
+        value("Label50", 2160, 5880, QColor(255, 192, 128)),  // sand
+        value("Label49", 2640, 6180, QColor(255, 192, 255)),  // piles
+        ControlRow{.name = "Label63", .kind = ControlKind::Label, .left = 1680, .top = 3480,
+                   .text = QStringLiteral("เหล็กไม่ได้คิดเผื่อเศษ"), .fore = QColor(255, 255, 128)},
+        iconButton("Command2", 360, 120, 495, QStringLiteral("รวมผลสรุป"), icons::addToSummary, false),
+        iconButton("Command7", 3360, 120, 495, QStringLiteral("ลบผลสรุป"), icons::clearSummary),
+        iconButton("Command25", 4200, 4800, 615, QStringLiteral("แก้ไขราคา"), icons::prices),
+
+        // The button column.
+        iconButton("Command8", 8040, 120, 615, QStringLiteral("ออกจากโปรแกรม"), icons::exitWindow),
+        iconButton("Command12", 8760, 120, 615, QStringLiteral("ถอดแบบคาน"), icons::beam),
+        iconButton("Command13", 8040, 840, 615, QStringLiteral("ถอดแบบคานคอดิน"), icons::groundBeam),
+        iconButton("Command14", 8760, 840, 615, QStringLiteral("ถอดแบบเสา"), icons::column),
+        iconButton("Command15", 8040, 1560, 615, QStringLiteral("ถอดแบบพื้น"), icons::slab),
+        iconButton("Command16", 8760, 1560, 615, QStringLiteral("ถอดแบบฐานราก"), icons::footing),
+        iconButton("Command17", 8040, 2280, 615, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), icons::slabOnGround),
+        iconButton("Command18", 8760, 2280, 615, QStringLiteral("ถอดแบบบันได"), icons::stairs),
+        iconButton("Command5", 8760, 3000, 615, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
+        iconButton("Command9", 8040, 3720, 615, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
+        iconButton("Command3", 8760, 3720, 615, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), icons::waste),
+        iconButton("Command6", 8040, 4440, 615, QStringLiteral("พิมพ์รายการ"), icons::printPanel),
+        ControlRow{.name = "Command1", .kind = ControlKind::Button, .left = 8040, .top = 5160, .width = 1335,
+                   .height = 615, .text = QStringLiteral("คำนวณ"), .tooltip = QStringLiteral("คำนวณถอดแบบ"),
+                   .pointSize = 14.25},
+        iconButton("Command11", 8040, 5880, 615, QStringLiteral("OPEN"), icons::openFile),
+        iconButton("Command19", 8760, 5880, 615, QStringLiteral("SAVE"), icons::saveFile),
+    });
+    return rows;
+}
+
+void KARV1B::connectMain() {
+    auto onClick = [this](const char* name, void (KARV1B::*handler)()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(controls_.find(QString::fromLatin1(name))))
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    onClick("Command1", &KARV1B::Command1_Click);
+    onClick("Command8", &KARV1B::Command8_Click);
+    onClick("Command5", &KARV1B::Command5_Click);
+    onClick("Command9", &KARV1B::Command9_Click);
+    onClick("Command11", &KARV1B::Command11_Click);
+    onClick("Command19", &KARV1B::Command19_Click);
+    onClick("Command12", &KARV1B::Command12_Click);
+    onClick("Command13", &KARV1B::Command13_Click);
+    onClick("Command14", &KARV1B::Command14_Click);
+    onClick("Command15", &KARV1B::Command15_Click);
+    onClick("Command16", &KARV1B::Command16_Click);
+    onClick("Command17", &KARV1B::Command17_Click);
+    onClick("Command18", &KARV1B::Command18_Click);
+
+    for (const ValuePickerSpec& picker : ValuePickers()) {
+        const QString label = QString::fromLatin1(picker.label);
+        const QString listName = QString::fromLatin1(picker.list);
+        if (auto* prompt = qobject_cast<FormLabel*>(controls_.find(label)))
+            QObject::connect(prompt, &FormLabel::clicked, prompt, [this, label] { showPickerList(label); });
+        if (auto* list = qobject_cast<QListWidget*>(controls_.find(listName))) {
+            // A choice is a change of the selected item, by a click or by the keyboard, or
+            // a click on the item already selected. Focus alone moves only the current
+            // item, not the selection, and so chooses nothing.
+            QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                             [this, listName] { choosePickerItem(listName); });
+            QObject::connect(list, &QListWidget::itemClicked, list,
+                             [this, listName] { choosePickerItem(listName); });
+        }
+    }
+}
+
+// ---- control access -------------------------------------------------------------------
 
 QString KARV1B::text(const QString& name) const {
     if (auto* box = qobject_cast<QLineEdit*>(controls_.find(name))) return box->text();
@@ -55,17 +336,101 @@ bool KARV1B::isVisible(const QString& name) const {
     return widget && !widget->isHidden();
 }
 
-void KARV1B::Command8_Click() {}
-void KARV1B::Command5_Click() {}
-void KARV1B::Command9_Click() {}
-void KARV1B::Command11_Click() {}
-void KARV1B::Command19_Click() {}
-void KARV1B::Command12_Click() {}
-void KARV1B::Command13_Click() {}
-void KARV1B::Command14_Click() {}
-void KARV1B::Command15_Click() {}
-void KARV1B::Command16_Click() {}
-void KARV1B::Command17_Click() {}
-void KARV1B::Command18_Click() {}
+// ---- leaving, the other windows, open and save ------------------------------------------
+
+void KARV1B::Command8_Click() {
+    guarded([&] {
+        if (ConfirmPrompt(context().dialogs, prompts::kExitTakeoff)) CloseOwnWindow();
+    });
+}
+
+void KARV1B::Command5_Click() {
+    guarded([&] { context().windows.OpenSingleWindow(WindowKind::cata); });
+}
+
+void KARV1B::Command9_Click() {
+    guarded([&] { context().windows.OpenSingleWindow(WindowKind::fcal); });
+}
+
+// The take-off keeps no files: the dialogs are shown and their answer is not used.
+void KARV1B::Command11_Click() {
+    guarded([&] { context().dialogs.openFile(kTakeoffFileFilter); });
+}
+
+void KARV1B::Command19_Click() {
+    guarded([&] { context().dialogs.saveFile(kTakeoffFileFilter); });
+}
+
+// ---- structure types --------------------------------------------------------------------
+
+void KARV1B::Command12_Click() { chooseStructureType(Beam); }
+void KARV1B::Command13_Click() { chooseStructureType(GroundBeam); }
+void KARV1B::Command14_Click() { chooseStructureType(Column); }
+void KARV1B::Command15_Click() { chooseStructureType(Slab); }
+void KARV1B::Command16_Click() { chooseStructureType(Footing); }
+void KARV1B::Command17_Click() { chooseStructureType(SlabOnGround); }
+void KARV1B::Command18_Click() { chooseStructureType(Stairs); }
+
+void KARV1B::chooseStructureType(std::int16_t code) {
+    guarded([&] {
+        const StructureTypeSpec* type = findStructureType(code);
+        if (!type) return;
+        for (int i = 0; i < 10; ++i) setCaption(kRowPrompts[i], type->rows[i].prompt);
+        setCaption(QStringLiteral("Label11"), type->namePrompt);
+        for (int i = 0; i < 4; ++i) {
+            setCaption(kFootingGroup[i].prompt, type->group[i].prompt);
+            setVisible(kFootingGroup[i].box, type->group[i].shown);
+        }
+        state_.StructureType = type->code;
+        showTypePicture(QString::fromLatin1(type->button));
+        for (int i = 0; i < 10; ++i) setText(kRowBoxes[i], type->rows[i].text);
+        for (int i = 0; i < 4; ++i) setText(kFootingGroup[i].box, type->group[i].text);
+        setVisible(QStringLiteral("Text9"), type->rows9And10Shown);
+        setVisible(QStringLiteral("Text10"), type->rows9And10Shown);
+    });
+}
+
+// The type picture takes a copy of the pressed button's icon.
+void KARV1B::showTypePicture(const QString& button) {
+    auto* source = qobject_cast<QAbstractButton*>(controls_.find(button));
+    auto* picture = qobject_cast<FormLabel*>(controls_.find(QStringLiteral("Picture1")));
+    if (!source || !picture) return;
+    const QSize size = picture->contentsRect().size() - QSize(2, 2);
+    picture->setPixmap(source->icon().pixmap(size, picture->devicePixelRatioF()));
+}
+
+// ---- value pickers ------------------------------------------------------------------------
+
+void KARV1B::Label1_Click() { showPickerList(QStringLiteral("Label1")); }
+void KARV1B::Label2_Click() { showPickerList(QStringLiteral("Label2")); }
+void KARV1B::Label6_Click() { showPickerList(QStringLiteral("Label6")); }
+void KARV1B::Label8_Click() { showPickerList(QStringLiteral("Label8")); }
+void KARV1B::Label10_Click() { showPickerList(QStringLiteral("Label10")); }
+void KARV1B::Label59_Click() { showPickerList(QStringLiteral("Label59")); }
+void KARV1B::List5_Click() { choosePickerItem(QStringLiteral("List5")); }
+void KARV1B::List1_Click() { choosePickerItem(QStringLiteral("List1")); }
+void KARV1B::List2_Click() { choosePickerItem(QStringLiteral("List2")); }
+void KARV1B::List3_Click() { choosePickerItem(QStringLiteral("List3")); }
+void KARV1B::List4_Click() { choosePickerItem(QStringLiteral("List4")); }
+void KARV1B::List6_Click() { choosePickerItem(QStringLiteral("List6")); }
+
+void KARV1B::showPickerList(const QString& label) {
+    guarded([&] {
+        if (const ValuePickerSpec* picker = findPickerByLabel(label))
+            setVisible(QString::fromLatin1(picker->list), true);
+    });
+}
+
+void KARV1B::choosePickerItem(const QString& listName) {
+    guarded([&] {
+        const ValuePickerSpec* picker = findPickerByList(listName);
+        auto* list = qobject_cast<QListWidget*>(controls_.find(listName));
+        if (!picker || !list) return;
+        const std::optional<QString> chosen = pickedText(*picker, selectedRow(list));
+        if (!chosen) return;
+        setText(QString::fromLatin1(picker->box), *chosen);
+        list->hide();
+    });
+}
 
 } // namespace vantor

@@ -37,6 +37,19 @@ public:
     void Command16_Click();  // footing
     void Command17_Click();  // slab on ground, road
     void Command18_Click();  // stairs
+    // A click on a picker's prompt shows its list; a choice in the list fills the box.
+    void Label1_Click();
+    void Label2_Click();
+    void Label6_Click();
+    void Label8_Click();
+    void Label10_Click();
+    void Label59_Click();
+    void List5_Click();
+    void List1_Click();
+    void List2_Click();
+    void List3_Click();
+    void List4_Click();
+    void List6_Click();
 
     // Item calculation (KARV1BCalculate.cpp).
     void Command1_Click();
@@ -88,6 +101,13 @@ private:
     void connectMain();
     void connectSummaryPanels();
     void connectPrintPanel();
+
+    // The seven type buttons are one operation over the structure-type table.
+    void chooseStructureType(std::int16_t code);
+    void showTypePicture(const QString& button);
+    // The six pickers are one operation over the picker table.
+    void showPickerList(const QString& label);
+    void choosePickerItem(const QString& list);
 
     Controls controls_;
     TakeoffState state_;
