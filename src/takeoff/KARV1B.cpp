@@ -150,8 +150,9 @@ FormWindow* KARV1B::buildForm() {
         if (auto* label = qobject_cast<FormLabel*>(controls_.find(name))) condensePrompt(label);
     for (const QString& name : kStackingBottomUp)
         if (QWidget* widget = controls_.find(name)) widget->raise();
-    setTabOrder(controls_, tabOrder());
+    // The type picture takes the focus in its turn, as a picture box does.
     if (QWidget* picture = controls_.find(QStringLiteral("Picture1"))) picture->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(controls_, tabOrder());
     connectMain();
     connectSummaryPanels();
     connectPrintPanel();
