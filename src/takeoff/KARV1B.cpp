@@ -32,6 +32,22 @@ void guarded(Body&& body) noexcept {
     }
 }
 
+// The screen's Thai face is wider than the design's: the input area's prompts are a little
+// condensed so that the longest ends before its box, and the narrow picker lists use a
+// smaller, condensed face so that their items fit beside the scroll bar.
+const QStringList kInputPrompts{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                                "Label9", "Label10", "Label11", "Label44", "Label57", "Label58", "Label59"};
+constexpr int kPromptStretch = 90;
+constexpr double kListPointSize = 7.5;
+constexpr int kListStretch = 85;
+
+void condense(QWidget* widget, int stretch) {
+    QFont font = widget->font();
+    font.setStretch(stretch);
+    widget->setFont(font);
+    if (auto* label = qobject_cast<FormLabel*>(widget)) label->setCaption(label->caption());  // fit anew
+}
+
 // ---- rows of the design ------------------------------------------------------------
 
 const QColor kBlack(0, 0, 0);
@@ -69,7 +85,8 @@ ControlRow iconButton(const char* name, int left, int top, int side, const QStri
 ControlRow pickerList(const char* name, int top, int height) {
     const ValuePickerSpec* picker = findPickerByList(QString::fromLatin1(name));
     return ControlRow{.name = name, .kind = ControlKind::List, .left = 7200, .top = top, .width = 735,
-                      .height = height, .visible = false, .items = picker ? picker->items : QStringList()};
+                      .height = height, .pointSize = kListPointSize, .visible = false,
+                      .items = picker ? picker->items : QStringList()};
 }
 
 // The summary area's diameter cells, in RebarDiameters order: three to a row, the length
@@ -116,19 +133,6 @@ QStringList tabOrder() {
     return order;
 }
 
-// The input area's prompts, in the screen's Thai face, are a little condensed so that the
-// longest prompt ends before its box, as the design's narrower face did.
-const QStringList kInputPrompts{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                                "Label9", "Label10", "Label11", "Label44", "Label57", "Label58", "Label59"};
-constexpr int kPromptStretch = 90;
-
-void condensePrompt(FormLabel* label) {
-    QFont font = label->font();
-    font.setStretch(kPromptStretch);
-    label->setFont(font);
-    label->setCaption(label->caption());  // fit the label to its caption in the new font
-}
-
 int selectedRow(const QListWidget* list) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.front());
@@ -147,7 +151,14 @@ FormWindow* KARV1B::buildForm() {
         rows.insert(rows.end(), more.begin(), more.end());
     controls_ = buildControls(form, rows);
     for (const QString& name : kInputPrompts)
-        if (auto* label = qobject_cast<FormLabel*>(controls_.find(name))) condensePrompt(label);
+        if (QWidget* label = controls_.find(name)) condense(label, kPromptStretch);
+    for (const ValuePickerSpec& picker : ValuePickers()) {
+        if (auto* list = qobject_cast<QListWidget*>(controls_.find(QString::fromLatin1(picker.list)))) {
+            condense(list, kListStretch);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setTextElideMode(Qt::ElideNone);
+        }
+    }
     for (const QString& name : kStackingBottomUp)
         if (QWidget* widget = controls_.find(name)) widget->raise();
     // The type picture takes the focus in its turn, as a picture box does.

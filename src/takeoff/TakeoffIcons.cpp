@@ -394,10 +394,9 @@ void standard(QPainter& painter, const QRectF& box) {
 void noWaste(QPainter& painter, const QRectF& box) {
     Canvas c(painter, box);
     auto& p = painter;
-    for (qreal y : {18.0, 34.0}) rebar(p, {6, y}, {94, y}, 7);
-    glyphs(p, QRectF(0, 42, 100, 58), QStringLiteral("0%"), QColor(240, 240, 240), 46);
-    p.setPen(pen(kStop, 7));
-    p.drawLine(QPointF(10, 94), QPointF(90, 46));
+    // the bars as they are, nothing added
+    for (qreal y : {18.0, 34.0, 50.0}) rebar(p, {6, y}, {70, y}, 7);
+    glyphs(p, QRectF(34, 40, 66, 60), QStringLiteral("0%"), QColor(30, 60, 150), 46);
 }
 
 void custom(QPainter& painter, const QRectF& box) {
