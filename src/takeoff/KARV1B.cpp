@@ -320,33 +320,12 @@ void KARV1B::connectMain() {
 
 // ---- control access -------------------------------------------------------------------
 
-QString KARV1B::text(const QString& name) const {
-    if (auto* box = qobject_cast<QLineEdit*>(controls_.find(name))) return box->text();
-    return QString();
-}
-
-void KARV1B::setText(const QString& name, const QString& text) {
-    if (auto* box = qobject_cast<QLineEdit*>(controls_.find(name))) box->setText(text);
-}
-
-QString KARV1B::caption(const QString& name) const {
-    if (auto* label = qobject_cast<FormLabel*>(controls_.find(name))) return label->caption();
-    if (auto* button = qobject_cast<QAbstractButton*>(controls_.find(name))) return button->text();
-    return QString();
-}
-
-void KARV1B::setCaption(const QString& name, const QString& caption) {
-    if (auto* label = qobject_cast<FormLabel*>(controls_.find(name))) label->setCaption(caption);
-}
-
-void KARV1B::setVisible(const QString& name, bool visible) {
-    if (QWidget* widget = controls_.find(name)) widget->setVisible(visible);
-}
-
-bool KARV1B::isVisible(const QString& name) const {
-    QWidget* widget = controls_.find(name);
-    return widget && !widget->isHidden();
-}
+QString KARV1B::text(const QString& name) const { return controls_.text(name); }
+void KARV1B::setText(const QString& name, const QString& text) { controls_.setText(name, text); }
+QString KARV1B::caption(const QString& name) const { return controls_.text(name); }
+void KARV1B::setCaption(const QString& name, const QString& caption) { controls_.setText(name, caption); }
+void KARV1B::setVisible(const QString& name, bool visible) { controls_.setVisible(name, visible); }
+bool KARV1B::isVisible(const QString& name) const { return controls_.isVisible(name); }
 
 // ---- leaving, the other windows, open and save ------------------------------------------
 
