@@ -1,0 +1,44 @@
+#include "takeoff/PriceTable.h"
+
+namespace vantor {
+
+std::array<StoredNumber, kPriceRowCount> priceQuantities(const TakeoffSummary& s) {
+    std::array<StoredNumber, kPriceRowCount> quantities{
+        s.PileTotal, s.ExcavationTotal, s.SandTotal, s.LeanTotal, s.ConcreteTotal, s.FormworkTotal,
+        static_cast<double>(s.Nails)};
+    for (int d = 0; d < kDiameterCount; ++d) quantities[7 + d] = s.WeightByDiameter[d];
+    quantities[20] = static_cast<double>(s.TieWire);
+    return quantities;
+}
+
+bool calculatePrices(TakeoffState& state, const PriceTexts& material, const PriceTexts& labour) {
+    PriceTable prices = state.Prices;
+    try {
+        for (int row = 0; row < kPriceRowCount; ++row) prices.Rows[row].MaterialUnitPrice = ReadNumber(material[row]);
+        for (int row = 0; row < kPriceRowCount; ++row) prices.Rows[row].LabourUnitPrice = ReadNumber(labour[row]);
+        const auto quantities = priceQuantities(state.Summary);
+        for (int row = 0; row < kPriceRowCount; ++row) {
+            PriceRow& r = prices.Rows[row];
+            r.Amount = ((Checked(r.MaterialUnitPrice) + Checked(r.LabourUnitPrice)) * Checked(quantities[row])).value();
+        }
+        Checked total = Checked(prices.Rows[0].Amount) + Checked(prices.Rows[1].Amount);
+        for (int row = 2; row < kPriceRowCount; ++row) total = total + Checked(prices.Rows[row].Amount);
+        prices.PriceTotal = total.value();
+    } catch (const NumberFault&) {
+        // A price beyond the range of a double, or an amount or total that overflows:
+        // nothing is stored, so the bill keeps printing the last sound calculation.
+        return false;
+    }
+    state.Prices = prices;
+    return true;
+}
+
+LabelCaptions priceCaptions(const PriceTable& prices) {
+    LabelCaptions captions;
+    for (int row = 0; row < kPriceRowCount; ++row)
+        captions.push_back({kPriceRows[row].amountLabel.toString(), NumberText(prices.Rows[row].Amount)});
+    captions.push_back({kPriceTotalLabel.toString(), NumberText(prices.PriceTotal)});
+    return captions;
+}
+
+} // namespace vantor

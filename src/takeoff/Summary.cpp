@@ -1,0 +1,126 @@
+#include "takeoff/Summary.h"
+
+#include "takeoff/PriceTable.h"
+
+namespace vantor {
+
+QString wasteModeCaption(WasteMode mode) {
+    switch (mode) {
+    case WasteMode::Standard: return QStringLiteral("เหล็กเผื่อเศษตามเปอร์เซนต์มาตรฐาน");
+    case WasteMode::Custom: return QStringLiteral("เหล็กคิดเผื่อเศษตามที่กำหนดเอง");
+    case WasteMode::None: break;
+    }
+    return QStringLiteral("เหล็กไม่ได้คิดเผื่อเศษ");
+}
+
+namespace {
+
+// The column of a bar size among the diameters, or -1 when it is none of them.
+int diameterIndex(double size) {
+    for (int d = 0; d < kDiameterCount; ++d)
+        if (size == RebarDiameters[d]) return d;
+    return -1;
+}
+
+// Every step works on copies; a NumberFault from any of them leaves the caller's state
+// as it was, so pressing add again after mending a ratio cannot count an item twice.
+void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& settings) {
+    // The item's quantities into the totals (an empty total counts as 0).
+    s.ExcavationTotal = (Checked(s.ExcavationTotal) + Checked(item.ExcavationVolume)).value();
+    s.LeanTotal = (Checked(s.LeanTotal) + Checked(item.LeanVolume)).value();
+    s.SandTotal = (Checked(s.SandTotal) + Checked(item.SandVolume)).value();
+    s.PileTotal = (Checked(s.PileTotal) + Checked(item.PileCount)).value();
+    s.ConcreteTotal = (Checked(s.ConcreteTotal) + Checked(item.ConcreteVolume)).value();
+    s.FormworkTotal = (Checked(s.FormworkTotal) + Checked(item.FormworkArea)).value();
+
+    // The item is consumed: adding it again needs a new calculation.
+    item.ConcreteVolume = 0.0;
+    item.FormworkArea = 0.0;
+    item.ExcavationVolume = 0.0;
+    item.LeanVolume = 0.0;
+    item.SandVolume = 0.0;
+    item.PileCount = 0;
+
+    for (int d = 0; d < kDiameterCount; ++d)
+        s.WasteFactors[d] = (Checked(ReadNumber(settings.wastePercents[d])) / Checked(100.0) + Checked(1.0)).value();
+    s.TieWireRatio = ReadNumber(settings.tieWireRatio);
+    s.NailsRatio = ReadNumber(settings.nailsRatio);
+
+    // Each set's length with its diameter's waste, in a row of its own: two or three
+    // sets of one diameter add up in that diameter's column, set by set.
+    std::array<std::array<double, kDiameterCount>, 3> added{};
+    for (int k = 0; k < 3; ++k) {
+        const RebarSet& set = item.Sets[k];
+        const int d = diameterIndex(set.SummarySize);
+        if (d >= 0) added[k][d] = Checked(set.TotalLength) * Checked(s.WasteFactors[d]);
+    }
+    for (int d = 0; d < kDiameterCount; ++d)
+        s.LengthByDiameter[d] =
+            (((Checked(s.LengthByDiameter[d]) + Checked(added[0][d])) + Checked(added[1][d])) + Checked(added[2][d]))
+                .value();
+    for (RebarSet& set : item.Sets) set.TotalLength = 0.0;
+
+    // Weights, steel, tie wire and nails follow from the running totals.
+    for (int d = 0; d < kDiameterCount; ++d)
+        s.WeightByDiameter[d] = (Checked(s.LengthByDiameter[d]) * Checked(RebarUnitWeights[d])).value();
+    Checked steel = Checked(s.WeightByDiameter[0]) + Checked(s.WeightByDiameter[1]);
+    for (int d = 2; d < kDiameterCount; ++d) steel = steel + Checked(s.WeightByDiameter[d]);
+    s.SteelWeightTotal = steel.value();
+    s.TieWire = RoundToInt16(Checked(s.SteelWeightTotal) * Checked(s.TieWireRatio));
+    s.Nails = RoundToInt16(Checked(s.FormworkTotal) / Checked(s.NailsRatio));
+
+    for (RebarSet& set : item.Sets) set.BarSize = 0;  // SummarySize keeps its value
+}
+
+} // namespace
+
+bool addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings) {
+    TakeoffSummary summary = state.Summary;
+    TakeoffItem item = state.Item;
+    try {
+        addInto(summary, item, settings);
+    } catch (const NumberFault&) {
+        return false;
+    }
+    state.Summary = summary;
+    state.Item = item;
+    return true;
+}
+
+void clearSummary(TakeoffState& state) {
+    TakeoffSummary& s = state.Summary;
+    for (StoredNumber* total : {&s.LeanTotal, &s.ExcavationTotal, &s.SandTotal, &s.PileTotal,
+                                &s.ConcreteTotal, &s.FormworkTotal, &s.SteelWeightTotal})
+        *total = 0.0;
+    s.LengthByDiameter.fill(0.0);
+    s.WeightByDiameter.fill(0.0);
+    s.TieWire = 0;
+    s.Nails = 0;
+
+    // Of the item, only what the clear names; its concrete, formwork, excavation and bar
+    // sizes stay.
+    TakeoffItem& item = state.Item;
+    item.LeanVolume = 0.0;
+    item.SandVolume = 0.0;
+    item.PileCount = 0;
+    for (RebarSet& set : item.Sets) set.TotalLength = 0.0;
+
+    for (PriceRow& row : state.Prices.Rows) row.Amount = 0.0;
+    state.Prices.PriceTotal = 0.0;
+}
+
+LabelCaptions summaryCaptions(const TakeoffSummary& summary) {
+    LabelCaptions captions;
+    for (int d = 0; d < kDiameterCount; ++d)
+        captions.push_back({kLengthLabels[d].toString(), NumberText(summary.LengthByDiameter[d])});
+    captions.push_back({kSteelWeightLabel.toString(), NumberText(summary.SteelWeightTotal)});
+    const auto quantities = priceQuantities(summary);
+    for (int row = 0; row < kPriceRowCount; ++row) {
+        const QString text = NumberText(quantities[row]);
+        captions.push_back({kPriceRows[row].summaryLabel.toString(), text});
+        captions.push_back({kPriceRows[row].quantityLabel.toString(), text});
+    }
+    return captions;
+}
+
+} // namespace vantor
