@@ -99,11 +99,11 @@ constexpr int kQuantityLeft = 3840, kMaterialLeft = 4560, kLabourLeft = 5520, kA
 constexpr int kTotalTop = 6135;
 // Column edges of the grid: number, item, unit, quantity, material, labour, amount. The
 // strip left of the first edge stays free for the panel's buttons.
-constexpr std::array<int, 8> kColumnEdges{780, 1140, 3120, 3780, 4500, 5460, 6420, kGridLeft + kGridWidth};
-constexpr int kHeadTop = 360;   // column heads below the title
+constexpr std::array<int, 8> kColumnEdges{760, 1180, 3120, 3780, 4500, 5460, 6420, kGridLeft + kGridWidth};
+constexpr int kHeadTop = kGridTop + 30;
 constexpr int kRowOffset = 40;  // a row's cell starts this far above its boxes
 
-// Paints the grid behind the price panel's boxes and labels: title, column heads, each
+// Paints the grid behind the price panel's boxes and labels: the column heads, each
 // row's item and unit, the note and the total cell. The picture box shows the pixmap
 // centred two pixels inside its edge; the mapping below puts every line under the twips
 // position of the controls it frames.
@@ -130,10 +130,8 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(0, 0, 0));
-    p.drawText(cell(tableLeft, kGridTop, tableRight, kHeadTop), Qt::AlignCenter,
-               QStringLiteral("ตารางประมาณราคาค่าวัสดุและค่าแรง"));
     const std::array<QString, 7> heads{
-        QStringLiteral("ลำดับ"), QStringLiteral("รายการ"), QStringLiteral("หน่วย"), QStringLiteral("ปริมาณ"),
+        QStringLiteral("ลำดับ\nที่"), QStringLiteral("รายการ"), QStringLiteral("หน่วย"), QStringLiteral("ปริมาณ"),
         QStringLiteral("ค่าวัสดุ\nต่อหน่วย"), QStringLiteral("ค่าแรง\nต่อหน่วย"),
         QStringLiteral("รวมค่าวัสดุ\nและค่าแรง")};
     for (std::size_t c = 0; c < heads.size(); ++c)
@@ -151,7 +149,7 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
         p.drawText(cell(kColumnEdges[2], top, kColumnEdges[3], bottom), Qt::AlignCenter, r.unit.toString());
     }
     p.drawText(cell(kColumnEdges[0] + 60, totalRow, kColumnEdges[4], tableBottom), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("หมายเหตุ: แก้ราคาต่อหน่วยแล้วกดปุ่มคำนวณราคา"));
+               QStringLiteral("หมายเหตุ: แก้ราคาแล้วกดปุ่มคำนวณราคา"));
     font.setBold(true);
     p.setFont(font);
     p.drawText(cell(kColumnEdges[4], totalRow, kColumnEdges[6] - 60, tableBottom), Qt::AlignRight | Qt::AlignVCenter,

@@ -52,7 +52,7 @@ void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& s
     for (int k = 0; k < 3; ++k) {
         const RebarSet& set = item.Sets[k];
         const int d = diameterIndex(set.SummarySize);
-        if (d >= 0) added[k][d] = Checked(set.TotalLength) * Checked(s.WasteFactors[d]);
+        if (d >= 0) added[k][d] = (Checked(set.TotalLength) * Checked(s.WasteFactors[d])).value();
     }
     for (int d = 0; d < kDiameterCount; ++d)
         s.LengthByDiameter[d] =
@@ -66,8 +66,8 @@ void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& s
     Checked steel = Checked(s.WeightByDiameter[0]) + Checked(s.WeightByDiameter[1]);
     for (int d = 2; d < kDiameterCount; ++d) steel = steel + Checked(s.WeightByDiameter[d]);
     s.SteelWeightTotal = steel.value();
-    s.TieWire = RoundToInt16(Checked(s.SteelWeightTotal) * Checked(s.TieWireRatio));
-    s.Nails = RoundToInt16(Checked(s.FormworkTotal) / Checked(s.NailsRatio));
+    s.TieWire = RoundToInt16((Checked(s.SteelWeightTotal) * Checked(s.TieWireRatio)).value());
+    s.Nails = RoundToInt16((Checked(s.FormworkTotal) / Checked(s.NailsRatio)).value());
 
     for (RebarSet& set : item.Sets) set.BarSize = 0;  // SummarySize keeps its value
 }

@@ -1,0 +1,362 @@
+#include "takeoff/PriceTable.h"
+#include "takeoff/Summary.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vantor {
+namespace {
+
+int column(int diameter) {
+    for (int d = 0; d < kDiameterCount; ++d)
+        if (RebarDiameters[d] == diameter) return d;
+    ADD_FAILURE() << "no diameter " << diameter;
+    return 0;
+}
+
+// A calculated item as the calculation leaves it: three sets with their summary sizes
+// and lengths, and the member's quantities.
+struct ItemSpec {
+    std::array<int, 3> sizes{12, 15, 6};
+    std::array<double, 3> lengths{17.6, 9.6, 33.6};
+    double formwork = 4;
+    double concrete = 0, lean = 0, sand = 0, excavation = 0;
+    std::int16_t piles = 0;
+};
+
+void calculate(TakeoffState& state, const ItemSpec& spec) {
+    TakeoffItem& item = state.Item;
+    for (int k = 0; k < 3; ++k) {
+        item.Sets[k].SummarySize = spec.sizes[k];
+        item.Sets[k].BarSize = static_cast<std::int16_t>(spec.sizes[k]);
+        item.Sets[k].TotalLength = spec.lengths[k];
+    }
+    item.FormworkArea = spec.formwork;
+    item.ConcreteVolume = spec.concrete;
+    item.LeanVolume = spec.lean;
+    item.SandVolume = spec.sand;
+    item.ExcavationVolume = spec.excavation;
+    item.PileCount = spec.piles;
+}
+
+SummarySettingsTexts noWaste() {
+    SummarySettingsTexts settings;
+    settings.wastePercents.fill(QStringLiteral("0"));
+    settings.nailsRatio = kStandardNailsRatioText.toString();
+    settings.tieWireRatio = kStandardTieWireRatioText.toString();
+    return settings;
+}
+
+SummarySettingsTexts standardWaste() {
+    SummarySettingsTexts settings = noWaste();
+    for (int d = 0; d < kDiameterCount; ++d) settings.wastePercents[d] = StandardWastePercents[d].toString();
+    return settings;
+}
+
+// Every stored value of the summary as it shows, so that a whole summary compares at once.
+std::map<QString, QString> shown(const TakeoffSummary& s) {
+    std::map<QString, QString> values;
+    for (const LabelCaption& c : summaryCaptions(s)) values[c.name] = c.caption;
+    return values;
+}
+
+void expectSameState(const TakeoffState& a, const TakeoffState& b) {
+    const TakeoffSummary &x = a.Summary, &y = b.Summary;
+    EXPECT_EQ(x.ConcreteTotal, y.ConcreteTotal);
+    EXPECT_EQ(x.FormworkTotal, y.FormworkTotal);
+    EXPECT_EQ(x.LeanTotal, y.LeanTotal);
+    EXPECT_EQ(x.SandTotal, y.SandTotal);
+    EXPECT_EQ(x.PileTotal, y.PileTotal);
+    EXPECT_EQ(x.ExcavationTotal, y.ExcavationTotal);
+    EXPECT_EQ(x.LengthByDiameter, y.LengthByDiameter);
+    EXPECT_EQ(x.WeightByDiameter, y.WeightByDiameter);
+    EXPECT_EQ(x.SteelWeightTotal, y.SteelWeightTotal);
+    EXPECT_EQ(x.TieWire, y.TieWire);
+    EXPECT_EQ(x.Nails, y.Nails);
+    EXPECT_EQ(x.WasteFactors, y.WasteFactors);
+    EXPECT_EQ(x.TieWireRatio, y.TieWireRatio);
+    EXPECT_EQ(x.NailsRatio, y.NailsRatio);
+    const TakeoffItem &i = a.Item, &j = b.Item;
+    EXPECT_EQ(i.ConcreteVolume, j.ConcreteVolume);
+    EXPECT_EQ(i.FormworkArea, j.FormworkArea);
+    EXPECT_EQ(i.LeanVolume, j.LeanVolume);
+    EXPECT_EQ(i.SandVolume, j.SandVolume);
+    EXPECT_EQ(i.ExcavationVolume, j.ExcavationVolume);
+    EXPECT_EQ(i.PileCount, j.PileCount);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(i.Sets[k].TotalLength, j.Sets[k].TotalLength);
+        EXPECT_EQ(i.Sets[k].BarSize, j.Sets[k].BarSize);
+        EXPECT_EQ(i.Sets[k].SummarySize, j.Sets[k].SummarySize);
+    }
+}
+
+// What the worked summaries show, by diameter and for the derived values.
+struct Expected {
+    const char* name;
+    std::vector<ItemSpec> items;
+    SummarySettingsTexts settings;
+    std::map<int, std::pair<const char*, const char*>> lengthAndWeight;  // the other diameters show 0
+    const char* steel;
+    const char* tieWire;
+    const char* nails;
+    const char* formwork;
+};
+
+TEST(SummaryAdd, WorkedSummariesShowTheirValues) {
+    const std::vector<Expected> cases{
+        {"one item, no waste", {ItemSpec{}}, noWaste(),
+         {{6, {"33.6", "7.4592"}}, {12, {"17.6", "15.488"}}, {15, {"9.6", "13.344"}}},
+         "36.2912", "1", "1", "4"},
+        {"one item, standard waste", {ItemSpec{}}, standardWaste(),
+         {{6, {"35.28", "7.83216"}}, {12, {"19.184", "16.88192"}}, {15, {"10.656", "14.81184"}}},
+         "39.52592", "1", "1", "4"},
+        {"the same item added twice, standard waste", {ItemSpec{}, ItemSpec{}}, standardWaste(),
+         {{6, {"70.56", "15.66432"}}, {12, {"38.368", "33.76384"}}, {15, {"21.312", "29.62368"}}},
+         "79.05184", "3", "2", "8"},
+        {"a footing: three 12 mm sets in one column", {ItemSpec{{12, 12, 12}, {10, 20, 30}, 0}}, standardWaste(),
+         {{12, {"65.4", "57.552"}}}, "57.552", "2", "0", "0"},
+        {"a set of length 0 adds nothing to its diameter", {ItemSpec{{12, 15, 6}, {10, 0, 0}, 0}}, noWaste(),
+         {{12, {"10", "8.8"}}}, "8.8", "0", "0", "0"},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeoffState state;
+        for (const ItemSpec& item : c.items) {
+            calculate(state, item);
+            ASSERT_TRUE(addItemToSummary(state, c.settings));
+        }
+        auto values = shown(state.Summary);
+        for (int d = 0; d < kDiameterCount; ++d) {
+            const auto it = c.lengthAndWeight.find(RebarDiameters[d]);
+            const QString length = it == c.lengthAndWeight.end() ? "0" : it->second.first;
+            const QString weight = it == c.lengthAndWeight.end() ? "0" : it->second.second;
+            EXPECT_EQ(values[kLengthLabels[d].toString()], length) << RebarDiameters[d] << " mm";
+            EXPECT_EQ(values[kWeightLabels[d].toString()], weight) << RebarDiameters[d] << " mm";
+        }
+        EXPECT_EQ(values["Label30"], c.steel);
+        EXPECT_EQ(values["Label51"], c.tieWire);
+        EXPECT_EQ(values["Label104"], c.tieWire);
+        EXPECT_EQ(values["Label52"], c.nails);
+        EXPECT_EQ(values["Label90"], c.nails);
+        EXPECT_EQ(values["Label31"], c.formwork);
+        EXPECT_EQ(values["Label89"], c.formwork);
+    }
+}
+
+TEST(SummaryAdd, NailsRoundHalvesToTheEvenNeighbour) {
+    for (auto [formwork, nails] : {std::pair{12.5, 2}, {17.5, 4}, {7.5, 2}, {12.6, 3}}) {
+        TakeoffState state;
+        calculate(state, ItemSpec{{6, 6, 6}, {0, 0, 0}, formwork});
+        ASSERT_TRUE(addItemToSummary(state, noWaste()));
+        EXPECT_EQ(state.Summary.Nails, nails) << formwork;
+    }
+}
+
+TEST(SummaryAdd, AccumulatesTheMemberQuantitiesAndConsumesTheItem) {
+    TakeoffState state;
+    const ItemSpec spec{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4};
+    calculate(state, spec);
+    ASSERT_TRUE(addItemToSummary(state, noWaste()));
+    calculate(state, spec);
+    ASSERT_TRUE(addItemToSummary(state, noWaste()));
+
+    auto values = shown(state.Summary);
+    const std::map<QString, QString> expected{
+        {"Label49", "8"},   {"Label84", "8"},     // piles
+        {"Label33", "6"},   {"Label85", "6"},     // excavation
+        {"Label50", "0.4"}, {"Label86", "0.4"},   // sand
+        {"Label53", "0.2"}, {"Label87", "0.2"},   // lean concrete
+        {"Label32", "3"},   {"Label88", "3"},     // concrete
+    };
+    for (const auto& [label, caption] : expected) EXPECT_EQ(values[label], caption) << label.toStdString();
+
+    // The item's results are consumed, its bar sizes too; the summary sizes stay.
+    const TakeoffItem& item = state.Item;
+    for (double v : {item.ConcreteVolume.value(), item.FormworkArea.value(), item.ExcavationVolume.value(),
+                     item.LeanVolume.value(), item.SandVolume.value()})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(item.PileCount, 0);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(item.Sets[k].TotalLength.value(), 0.0);
+        EXPECT_EQ(item.Sets[k].BarSize, 0);
+        EXPECT_EQ(item.Sets[k].SummarySize.value(), spec.sizes[k]);
+    }
+}
+
+TEST(SummaryAdd, WasteActsOnLaterItemsAndRatiosOnTheWholeSummary) {
+    TakeoffState state;
+    const ItemSpec bar12{{12, 12, 12}, {100, 0, 0}, 10};
+    calculate(state, bar12);
+    ASSERT_TRUE(addItemToSummary(state, standardWaste()));  // 109 m
+    calculate(state, bar12);
+    ASSERT_TRUE(addItemToSummary(state, noWaste()));        // + 100 m
+    EXPECT_EQ(NumberText(state.Summary.LengthByDiameter[column(12)]), "209");
+    EXPECT_EQ(NumberText(state.Summary.WeightByDiameter[column(12)]), "183.92");
+    EXPECT_EQ(state.Summary.TieWire, 6);  // 183.92 x 0.035 = 6.4372
+    EXPECT_EQ(state.Summary.Nails, 4);    // 20 / 5
+
+    SummarySettingsTexts changed = noWaste();
+    changed.tieWireRatio = "0.1";
+    changed.nailsRatio = "2";
+    calculate(state, ItemSpec{{12, 12, 12}, {0, 0, 0}, 0});
+    ASSERT_TRUE(addItemToSummary(state, changed));
+    EXPECT_EQ(state.Summary.TieWire, 18);  // 18.392
+    EXPECT_EQ(state.Summary.Nails, 10);
+}
+
+TEST(SummaryAdd, LenientAndNegativeSettingsAreUsedAsRead) {
+    TakeoffState state;
+    SummarySettingsTexts settings = noWaste();
+    settings.wastePercents[column(12)] = "-10";
+    settings.wastePercents[column(6)] = "";          // an empty box adds no waste
+    settings.tieWireRatio = "0,035";                 // a decimal comma reads 0
+    settings.nailsRatio = "-2";
+    calculate(state, ItemSpec{{12, 6, 6}, {100, 10, 0}, 3});
+    ASSERT_TRUE(addItemToSummary(state, settings));
+    EXPECT_EQ(NumberText(state.Summary.LengthByDiameter[column(12)]), "90");
+    EXPECT_EQ(NumberText(state.Summary.LengthByDiameter[column(6)]), "10");
+    EXPECT_EQ(state.Summary.TieWire, 0);
+    EXPECT_EQ(state.Summary.Nails, -2);  // -1.5 to the even neighbour
+}
+
+// A fault anywhere leaves summary and item exactly as they were, so that a second press
+// after mending the box adds the item once.
+TEST(SummaryAdd, AFailingAddChangesNothing) {
+    struct Case {
+        const char* name;
+        ItemSpec item;
+        SummarySettingsTexts settings;
+    };
+    SummarySettingsTexts zeroNails = noWaste();
+    zeroNails.nailsRatio = "0";
+    SummarySettingsTexts lettersNails = noWaste();
+    lettersNails.nailsRatio = "abc";
+    SummarySettingsTexts hugeWaste = noWaste();
+    hugeWaste.wastePercents[column(12)] = "1E308";
+    SummarySettingsTexts unreadableWaste = noWaste();
+    unreadableWaste.wastePercents[column(40)] = "1E400";
+    SummarySettingsTexts tinyNails = noWaste();
+    tinyNails.nailsRatio = "1E-320";  // the quotient leaves the range of a double
+    const std::vector<Case> cases{
+        {"nails ratio 0", ItemSpec{}, zeroNails},
+        {"nails ratio that reads 0", ItemSpec{{12, 15, 6}, {1, 1, 1}, 0}, lettersNails},
+        {"tie wire beyond 16 bits", ItemSpec{{40, 40, 40}, {100000, 0, 0}, 4}, noWaste()},
+        {"nails beyond 16 bits", ItemSpec{{12, 15, 6}, {1, 1, 1}, 163840}, noWaste()},
+        {"a waste factor that overflows a length", ItemSpec{{12, 15, 6}, {1e10, 0, 0}, 4}, hugeWaste},
+        {"a waste percentage beyond a double", ItemSpec{}, unreadableWaste},
+        {"a nails quotient beyond a double", ItemSpec{{12, 15, 6}, {1, 1, 1}, 1e300}, tinyNails},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeoffState state;
+        calculate(state, ItemSpec{});
+        ASSERT_TRUE(addItemToSummary(state, standardWaste()));
+        calculate(state, c.item);
+        const TakeoffState before = state;
+        EXPECT_FALSE(addItemToSummary(state, c.settings));
+        expectSameState(state, before);
+    }
+}
+
+TEST(SummaryAdd, RetryAfterAFailureCountsTheItemOnce) {
+    TakeoffState once, retried;
+    calculate(once, ItemSpec{});
+    ASSERT_TRUE(addItemToSummary(once, noWaste()));
+
+    SummarySettingsTexts zeroNails = noWaste();
+    zeroNails.nailsRatio = "0";
+    calculate(retried, ItemSpec{});
+    EXPECT_FALSE(addItemToSummary(retried, zeroNails));
+    ASSERT_TRUE(addItemToSummary(retried, noWaste()));
+    expectSameState(retried, once);
+}
+
+TEST(SummaryAdd, AddingLeavesThePricesAsTheyWere) {
+    TakeoffState state;
+    calculate(state, ItemSpec{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 2});
+    ASSERT_TRUE(addItemToSummary(state, noWaste()));
+    PriceTexts material, labour;
+    material.fill("1");
+    labour.fill("1");
+    ASSERT_TRUE(calculatePrices(state, material, labour));
+    calculate(state, ItemSpec{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 3});
+    ASSERT_TRUE(addItemToSummary(state, noWaste()));
+    EXPECT_EQ(shown(state.Summary)["Label84"], "5");
+    EXPECT_EQ(state.Prices.Rows[0].Amount.value(), 4.0);
+    EXPECT_EQ(state.Prices.PriceTotal.value(), 4.0);
+}
+
+TEST(SummaryClear, BeforeAnyAddEveryValueBecomesZeroNotEmpty) {
+    TakeoffState state;
+    clearSummary(state);
+    for (const LabelCaption& c : summaryCaptions(state.Summary)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    for (const LabelCaption& c : priceCaptions(state.Prices)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    EXPECT_FALSE(state.Summary.PileTotal.isEmpty());
+    EXPECT_FALSE(state.Summary.LengthByDiameter[12].isEmpty());
+    // Prices never calculated stay unread.
+    EXPECT_TRUE(state.Prices.Rows[0].MaterialUnitPrice.isEmpty());
+}
+
+TEST(SummaryClear, ZeroesSummaryPartOfTheItemAndThePricedAmounts) {
+    TakeoffState state;
+    calculate(state, ItemSpec{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4});
+    ASSERT_TRUE(addItemToSummary(state, standardWaste()));
+    PriceTexts material, labour;
+    material.fill("10");
+    labour.fill("2.5");
+    ASSERT_TRUE(calculatePrices(state, material, labour));
+    ASSERT_NE(state.Prices.PriceTotal.value(), 0.0);
+    // A pending item: calculated but not added.
+    calculate(state, ItemSpec{{16, 20, 9}, {5, 6, 7}, 4, 1.5, 0.1, 0.2, 3, 4});
+
+    clearSummary(state);
+
+    const TakeoffSummary& s = state.Summary;
+    for (double v : {s.ConcreteTotal.value(), s.FormworkTotal.value(), s.LeanTotal.value(), s.SandTotal.value(),
+                     s.PileTotal.value(), s.ExcavationTotal.value(), s.SteelWeightTotal.value()})
+        EXPECT_EQ(v, 0.0);
+    for (int d = 0; d < kDiameterCount; ++d) {
+        EXPECT_EQ(s.LengthByDiameter[d].value(), 0.0);
+        EXPECT_EQ(s.WeightByDiameter[d].value(), 0.0);
+    }
+    EXPECT_EQ(s.TieWire, 0);
+    EXPECT_EQ(s.Nails, 0);
+
+    // The pending item loses its lean concrete, sand, piles and set lengths only.
+    const TakeoffItem& item = state.Item;
+    EXPECT_EQ(item.LeanVolume.value(), 0.0);
+    EXPECT_EQ(item.SandVolume.value(), 0.0);
+    EXPECT_EQ(item.PileCount, 0);
+    EXPECT_EQ(item.ConcreteVolume.value(), 1.5);
+    EXPECT_EQ(item.FormworkArea.value(), 4.0);
+    EXPECT_EQ(item.ExcavationVolume.value(), 3.0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(item.Sets[k].TotalLength.value(), 0.0);
+    EXPECT_EQ(item.Sets[0].BarSize, 16);
+    EXPECT_EQ(item.Sets[2].SummarySize.value(), 9.0);
+
+    // Amounts and total to 0, the unit prices read stay.
+    for (const PriceRow& row : state.Prices.Rows) {
+        EXPECT_EQ(row.Amount.value(), 0.0);
+        EXPECT_EQ(row.MaterialUnitPrice.value(), 10.0);
+        EXPECT_EQ(row.LabourUnitPrice.value(), 2.5);
+    }
+    EXPECT_EQ(state.Prices.PriceTotal.value(), 0.0);
+    for (const LabelCaption& c : summaryCaptions(s)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    for (const LabelCaption& c : priceCaptions(state.Prices)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+}
+
+TEST(SummaryCaptions, NameEveryLabelOnce) {
+    TakeoffState state;
+    clearSummary(state);
+    std::map<QString, int> seen;
+    for (const LabelCaption& c : summaryCaptions(state.Summary)) ++seen[c.name];
+    for (const LabelCaption& c : priceCaptions(state.Prices)) ++seen[c.name];
+    // 13 lengths, steel, 21 summary-area quantities, 21 price quantities, 21 amounts, total
+    EXPECT_EQ(seen.size(), 13u + 1 + 21 + 21 + 21 + 1);
+    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name.toStdString();
+    for (int n = 84; n <= 126; ++n) EXPECT_EQ(seen.count(QStringLiteral("Label") + NumberText(std::int32_t{n})), 1u) << n;
+}
+
+} // namespace
+} // namespace vantor
