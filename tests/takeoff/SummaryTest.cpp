@@ -17,7 +17,7 @@ int column(int diameter) {
 
 // A calculated item as the calculation leaves it: three sets with their summary sizes
 // and lengths, and the member's quantities.
-struct ItemSpec {
+struct CalculatedItem {
     std::array<int, 3> sizes{12, 15, 6};
     std::array<double, 3> lengths{17.6, 9.6, 33.6};
     double formwork = 4;
@@ -25,19 +25,19 @@ struct ItemSpec {
     std::int16_t piles = 0;
 };
 
-void calculate(TakeoffState& state, const ItemSpec& spec) {
+void calculate(TakeoffState& state, const CalculatedItem& given) {
     TakeoffItem& item = state.Item;
     for (int k = 0; k < 3; ++k) {
-        item.Sets[k].SummarySize = spec.sizes[k];
-        item.Sets[k].BarSize = static_cast<std::int16_t>(spec.sizes[k]);
-        item.Sets[k].TotalLength = spec.lengths[k];
+        item.Sets[k].SummarySize = given.sizes[k];
+        item.Sets[k].BarSize = static_cast<std::int16_t>(given.sizes[k]);
+        item.Sets[k].TotalLength = given.lengths[k];
     }
-    item.FormworkArea = spec.formwork;
-    item.ConcreteVolume = spec.concrete;
-    item.LeanVolume = spec.lean;
-    item.SandVolume = spec.sand;
-    item.ExcavationVolume = spec.excavation;
-    item.PileCount = spec.piles;
+    item.FormworkArea = given.formwork;
+    item.ConcreteVolume = given.concrete;
+    item.LeanVolume = given.lean;
+    item.SandVolume = given.sand;
+    item.ExcavationVolume = given.excavation;
+    item.PileCount = given.piles;
 }
 
 SummarySettingsTexts noWaste() {
@@ -94,7 +94,7 @@ void expectSameState(const TakeoffState& a, const TakeoffState& b) {
 // What the worked summaries show, by diameter and for the derived values.
 struct Expected {
     const char* name;
-    std::vector<ItemSpec> items;
+    std::vector<CalculatedItem> items;
     SummarySettingsTexts settings;
     std::map<int, std::pair<const char*, const char*>> lengthAndWeight;  // the other diameters show 0
     const char* steel;
@@ -105,24 +105,24 @@ struct Expected {
 
 TEST(SummaryAdd, WorkedSummariesShowTheirValues) {
     const std::vector<Expected> cases{
-        {"one item, no waste", {ItemSpec{}}, noWaste(),
+        {"one item, no waste", {CalculatedItem{}}, noWaste(),
          {{6, {"33.6", "7.4592"}}, {12, {"17.6", "15.488"}}, {15, {"9.6", "13.344"}}},
          "36.2912", "1", "1", "4"},
-        {"one item, standard waste", {ItemSpec{}}, standardWaste(),
+        {"one item, standard waste", {CalculatedItem{}}, standardWaste(),
          {{6, {"35.28", "7.83216"}}, {12, {"19.184", "16.88192"}}, {15, {"10.656", "14.81184"}}},
          "39.52592", "1", "1", "4"},
-        {"the same item added twice, standard waste", {ItemSpec{}, ItemSpec{}}, standardWaste(),
+        {"the same item added twice, standard waste", {CalculatedItem{}, CalculatedItem{}}, standardWaste(),
          {{6, {"70.56", "15.66432"}}, {12, {"38.368", "33.76384"}}, {15, {"21.312", "29.62368"}}},
          "79.05184", "3", "2", "8"},
-        {"a footing: three 12 mm sets in one column", {ItemSpec{{12, 12, 12}, {10, 20, 30}, 0}}, standardWaste(),
+        {"a footing: three 12 mm sets in one column", {CalculatedItem{{12, 12, 12}, {10, 20, 30}, 0}}, standardWaste(),
          {{12, {"65.4", "57.552"}}}, "57.552", "2", "0", "0"},
-        {"a set of length 0 adds nothing to its diameter", {ItemSpec{{12, 15, 6}, {10, 0, 0}, 0}}, noWaste(),
+        {"a set of length 0 adds nothing to its diameter", {CalculatedItem{{12, 15, 6}, {10, 0, 0}, 0}}, noWaste(),
          {{12, {"10", "8.8"}}}, "8.8", "0", "0", "0"},
     };
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.name);
         TakeoffState state;
-        for (const ItemSpec& item : c.items) {
+        for (const CalculatedItem& item : c.items) {
             calculate(state, item);
             ASSERT_TRUE(addItemToSummary(state, c.settings));
         }
@@ -147,7 +147,7 @@ TEST(SummaryAdd, WorkedSummariesShowTheirValues) {
 TEST(SummaryAdd, NailsRoundHalvesToTheEvenNeighbour) {
     for (auto [formwork, nails] : {std::pair{12.5, 2}, {17.5, 4}, {7.5, 2}, {12.6, 3}}) {
         TakeoffState state;
-        calculate(state, ItemSpec{{6, 6, 6}, {0, 0, 0}, formwork});
+        calculate(state, CalculatedItem{{6, 6, 6}, {0, 0, 0}, formwork});
         ASSERT_TRUE(addItemToSummary(state, noWaste()));
         EXPECT_EQ(state.Summary.Nails, nails) << formwork;
     }
@@ -155,10 +155,10 @@ TEST(SummaryAdd, NailsRoundHalvesToTheEvenNeighbour) {
 
 TEST(SummaryAdd, AccumulatesTheMemberQuantitiesAndConsumesTheItem) {
     TakeoffState state;
-    const ItemSpec spec{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4};
-    calculate(state, spec);
+    const CalculatedItem given{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4};
+    calculate(state, given);
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
-    calculate(state, spec);
+    calculate(state, given);
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
 
     auto values = shown(state.Summary);
@@ -180,13 +180,13 @@ TEST(SummaryAdd, AccumulatesTheMemberQuantitiesAndConsumesTheItem) {
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(item.Sets[k].TotalLength.value(), 0.0);
         EXPECT_EQ(item.Sets[k].BarSize, 0);
-        EXPECT_EQ(item.Sets[k].SummarySize.value(), spec.sizes[k]);
+        EXPECT_EQ(item.Sets[k].SummarySize.value(), given.sizes[k]);
     }
 }
 
 TEST(SummaryAdd, WasteActsOnLaterItemsAndRatiosOnTheWholeSummary) {
     TakeoffState state;
-    const ItemSpec bar12{{12, 12, 12}, {100, 0, 0}, 10};
+    const CalculatedItem bar12{{12, 12, 12}, {100, 0, 0}, 10};
     calculate(state, bar12);
     ASSERT_TRUE(addItemToSummary(state, standardWaste()));  // 109 m
     calculate(state, bar12);
@@ -199,7 +199,7 @@ TEST(SummaryAdd, WasteActsOnLaterItemsAndRatiosOnTheWholeSummary) {
     SummarySettingsTexts changed = noWaste();
     changed.tieWireRatio = "0.1";
     changed.nailsRatio = "2";
-    calculate(state, ItemSpec{{12, 12, 12}, {0, 0, 0}, 0});
+    calculate(state, CalculatedItem{{12, 12, 12}, {0, 0, 0}, 0});
     ASSERT_TRUE(addItemToSummary(state, changed));
     EXPECT_EQ(state.Summary.TieWire, 18);  // 18.392
     EXPECT_EQ(state.Summary.Nails, 10);
@@ -212,7 +212,7 @@ TEST(SummaryAdd, LenientAndNegativeSettingsAreUsedAsRead) {
     settings.wastePercents[column(6)] = "";          // an empty box adds no waste
     settings.tieWireRatio = "0,035";                 // a decimal comma reads 0
     settings.nailsRatio = "-2";
-    calculate(state, ItemSpec{{12, 6, 6}, {100, 10, 0}, 3});
+    calculate(state, CalculatedItem{{12, 6, 6}, {100, 10, 0}, 3});
     ASSERT_TRUE(addItemToSummary(state, settings));
     EXPECT_EQ(NumberText(state.Summary.LengthByDiameter[column(12)]), "90");
     EXPECT_EQ(NumberText(state.Summary.LengthByDiameter[column(6)]), "10");
@@ -225,7 +225,7 @@ TEST(SummaryAdd, LenientAndNegativeSettingsAreUsedAsRead) {
 TEST(SummaryAdd, AFailingAddChangesNothing) {
     struct Case {
         const char* name;
-        ItemSpec item;
+        CalculatedItem item;
         SummarySettingsTexts settings;
     };
     SummarySettingsTexts zeroNails = noWaste();
@@ -239,18 +239,18 @@ TEST(SummaryAdd, AFailingAddChangesNothing) {
     SummarySettingsTexts tinyNails = noWaste();
     tinyNails.nailsRatio = "1E-320";  // the quotient leaves the range of a double
     const std::vector<Case> cases{
-        {"nails ratio 0", ItemSpec{}, zeroNails},
-        {"nails ratio that reads 0", ItemSpec{{12, 15, 6}, {1, 1, 1}, 0}, lettersNails},
-        {"tie wire beyond 16 bits", ItemSpec{{40, 40, 40}, {100000, 0, 0}, 4}, noWaste()},
-        {"nails beyond 16 bits", ItemSpec{{12, 15, 6}, {1, 1, 1}, 163840}, noWaste()},
-        {"a waste factor that overflows a length", ItemSpec{{12, 15, 6}, {1e10, 0, 0}, 4}, hugeWaste},
-        {"a waste percentage beyond a double", ItemSpec{}, unreadableWaste},
-        {"a nails quotient beyond a double", ItemSpec{{12, 15, 6}, {1, 1, 1}, 1e300}, tinyNails},
+        {"nails ratio 0", CalculatedItem{}, zeroNails},
+        {"nails ratio that reads 0", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 0}, lettersNails},
+        {"tie wire beyond 16 bits", CalculatedItem{{40, 40, 40}, {100000, 0, 0}, 4}, noWaste()},
+        {"nails beyond 16 bits", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 163840}, noWaste()},
+        {"a waste factor that overflows a length", CalculatedItem{{12, 15, 6}, {1e10, 0, 0}, 4}, hugeWaste},
+        {"a waste percentage beyond a double", CalculatedItem{}, unreadableWaste},
+        {"a nails quotient beyond a double", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 1e300}, tinyNails},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TakeoffState state;
-        calculate(state, ItemSpec{});
+        calculate(state, CalculatedItem{});
         ASSERT_TRUE(addItemToSummary(state, standardWaste()));
         calculate(state, c.item);
         const TakeoffState before = state;
@@ -261,12 +261,12 @@ TEST(SummaryAdd, AFailingAddChangesNothing) {
 
 TEST(SummaryAdd, RetryAfterAFailureCountsTheItemOnce) {
     TakeoffState once, retried;
-    calculate(once, ItemSpec{});
+    calculate(once, CalculatedItem{});
     ASSERT_TRUE(addItemToSummary(once, noWaste()));
 
     SummarySettingsTexts zeroNails = noWaste();
     zeroNails.nailsRatio = "0";
-    calculate(retried, ItemSpec{});
+    calculate(retried, CalculatedItem{});
     EXPECT_FALSE(addItemToSummary(retried, zeroNails));
     ASSERT_TRUE(addItemToSummary(retried, noWaste()));
     expectSameState(retried, once);
@@ -274,13 +274,13 @@ TEST(SummaryAdd, RetryAfterAFailureCountsTheItemOnce) {
 
 TEST(SummaryAdd, AddingLeavesThePricesAsTheyWere) {
     TakeoffState state;
-    calculate(state, ItemSpec{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 2});
+    calculate(state, CalculatedItem{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 2});
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
     PriceTexts material, labour;
     material.fill("1");
     labour.fill("1");
     ASSERT_TRUE(calculatePrices(state, material, labour));
-    calculate(state, ItemSpec{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 3});
+    calculate(state, CalculatedItem{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 3});
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
     EXPECT_EQ(shown(state.Summary)["Label84"], "5");
     EXPECT_EQ(state.Prices.Rows[0].Amount.value(), 4.0);
@@ -300,7 +300,7 @@ TEST(SummaryClear, BeforeAnyAddEveryValueBecomesZeroNotEmpty) {
 
 TEST(SummaryClear, ZeroesSummaryPartOfTheItemAndThePricedAmounts) {
     TakeoffState state;
-    calculate(state, ItemSpec{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4});
+    calculate(state, CalculatedItem{{12, 15, 6}, {17.6, 9.6, 33.6}, 4, 1.5, 0.1, 0.2, 3, 4});
     ASSERT_TRUE(addItemToSummary(state, standardWaste()));
     PriceTexts material, labour;
     material.fill("10");
@@ -308,7 +308,7 @@ TEST(SummaryClear, ZeroesSummaryPartOfTheItemAndThePricedAmounts) {
     ASSERT_TRUE(calculatePrices(state, material, labour));
     ASSERT_NE(state.Prices.PriceTotal.value(), 0.0);
     // A pending item: calculated but not added.
-    calculate(state, ItemSpec{{16, 20, 9}, {5, 6, 7}, 4, 1.5, 0.1, 0.2, 3, 4});
+    calculate(state, CalculatedItem{{16, 20, 9}, {5, 6, 7}, 4, 1.5, 0.1, 0.2, 3, 4});
 
     clearSummary(state);
 
