@@ -27,8 +27,12 @@ void applyColours(QWidget* widget, const ControlRow& row) {
     }
     if (row.back.isValid()) {
         palette.setColor(QPalette::Window, row.back);
-        palette.setColor(QPalette::Base, row.back);
-        palette.setColor(QPalette::Button, row.back);
+        // A panel's colour is its own background only: the boxes and buttons on it keep
+        // theirs, since a palette passes down to the children.
+        if (row.kind != ControlKind::Frame) {
+            palette.setColor(QPalette::Base, row.back);
+            palette.setColor(QPalette::Button, row.back);
+        }
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
