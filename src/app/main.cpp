@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     vantor::installFontSubstitutions();
 
     vantor::QtDialogs dialogs;
-    vantor::QtPrinterSink printer(dialogs);
+    vantor::QtPrinterSink printer;
     vantor::Context context(dialogs, printer);
     vantor::registerWindows(context);
 

@@ -11,6 +11,11 @@ namespace vantor {
 // into a file or into a test's record.
 struct PageOp {
     enum class Kind { Orientation, PaperSize, Font, Text, Rule, EndDoc };
+    // The values an Orientation and a PaperSize operation carry.
+    static constexpr int kPortrait = 1;
+    static constexpr int kLandscape = 2;
+    static constexpr int kPaperA4 = 9;
+
     Kind kind = Kind::EndDoc;
     int value = 0;           // orientation (1 portrait) or paper size (9 A4)
     QString fontName;        // Font

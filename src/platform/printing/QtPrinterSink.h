@@ -1,21 +1,19 @@
 #pragma once
 
-#include "platform/forms/Dialogs.h"
 #include "platform/printing/Page.h"
 
 namespace vantor {
 
-// Prints a Page on the default printer. Not built yet: every print fails with a message.
+// Prints a Page on the system's default printer, A4 portrait, without any dialog. Without
+// a default printer, or when the job fails, nothing more is printed and print returns
+// false with the reason in lastError(); the caller tells the user.
 class QtPrinterSink : public PrintSink {
 public:
-    explicit QtPrinterSink(Dialogs& dialogs) : dialogs_(dialogs) {}
-    bool print(const Page&) override {
-        dialogs_.message(QStringLiteral("ไม่สามารถพิมพ์ได้"), Dialogs::Icon::Critical, QString());
-        return false;
-    }
+    bool print(const Page& page) override;
+    QString lastError() const override { return error_; }
 
 private:
-    Dialogs& dialogs_;
+    QString error_;
 };
 
 } // namespace vantor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/printing/Page.h"
+
+#include <QFont>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+class QPaintDevice;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace vantor {
+
+// One text line of a page as it goes on paper: the font it is drawn in and the X
+// (twips) it has to end before.
+struct PlacedLine {
+    std::size_t op = 0;  // index of the Text operation in the page
+    QFont font;
+    double limit = 0;    // the next column's X on the same line, or the printable width
+};
+
+// Puts a Page on a paged device (a printer or a PDF file): the one drawing code for both.
+// Twips count from the top-left corner of the device's printable area, which is where a
+// paged device puts its painter's origin; a line is placed by the top of its text, so
+// its baseline lies one ascent below its Y.
+//
+// Every line is drawn in its page font's stand-in (PrintFont.h). A line that would not end
+// before the next column on its Y (or inside the printable width) is condensed further
+// until it does, down to kMinimumPrintStretch; below that it runs on, as a line may.
+class PageRenderer {
+public:
+    // The room kept free between the end of a line and the next column.
+    static constexpr double kColumnGap = 40;
+
+    // The font and the limit of every text line of the page, in page order.
+    static std::vector<PlacedLine> layout(const Page& page, double printableWidth,
+                                          const QPaintDevice* device);
+
+    // The width of a text in twips, measured for the device.
+    static double textWidth(const QFont& font, const QString& text, const QPaintDevice* device);
+
+    // The width of the device's printable area in twips.
+    static double printableWidth(const QPaintDevice* device);
+
+    // Draws the page's lines and rules with a painter that is active on device, whose
+    // origin is the printable area's corner.
+    static void draw(const Page& page, QPainter& painter, const QPaintDevice* device);
+
+    // Applies the page's orientation and paper, draws it and ends the document. On failure
+    // returns false and tells why (in Thai) through error.
+    static bool render(const Page& page, QPagedPaintDevice& device, QString* error);
+};
+
+} // namespace vantor

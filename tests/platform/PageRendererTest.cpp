@@ -1,0 +1,155 @@
+#include "TestContext.h"
+
+#include "platform/printing/PageRenderer.h"
+#include "platform/printing/PdfSink.h"
+#include "platform/printing/PrintFont.h"
+#include "platform/printing/QtPrinterSink.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+PageOp font(double size) {
+    PageOp op;
+    op.kind = PageOp::Kind::Font;
+    op.fontName = QStringLiteral("CordiaUPC");
+    op.fontSize = size;
+    return op;
+}
+
+PageOp text(int x, int y, const QString& s) {
+    PageOp op;
+    op.kind = PageOp::Kind::Text;
+    op.x = x;
+    op.y = y;
+    op.items = {s};
+    return op;
+}
+
+PageOp rule(int x1, int y1, int x2, int y2) {
+    PageOp op;
+    op.kind = PageOp::Kind::Rule;
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    return op;
+}
+
+// An image at 288 dpi: a fifth of a pixel per twip.
+QImage paper(int widthPx, int heightPx) {
+    QImage image(widthPx, heightPx, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMetre = qRound(288 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+TEST(PrintFontTest, CordiaStandInIsAnInstalledFaceWithThaiAndLatin) {
+    const PrintFace face = printFace(QStringLiteral("CordiaUPC"));
+    const auto systems = QFontDatabase::writingSystems(face.family);
+    EXPECT_TRUE(systems.contains(QFontDatabase::Thai)) << face.family.toStdString();
+    EXPECT_TRUE(systems.contains(QFontDatabase::Latin)) << face.family.toStdString();
+    EXPECT_LT(face.stretch, 100);  // drawn condensed, as narrow as the face it stands for
+
+    const QFont f = printFont(QStringLiteral("CordiaUPC"), 16);
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 16 * face.sizeScale);
+    EXPECT_EQ(f.stretch(), face.stretch);
+    EXPECT_FALSE(f.bold());
+    EXPECT_FALSE(f.italic());
+}
+
+TEST(PageRendererTest, TwipsCountFromTheOriginAndTextHangsFromItsTop) {
+    Page page;
+    page.ops = {font(14), text(1440, 1440, QStringLiteral("H")), rule(0, 2880, 2880, 2880),
+                rule(2160, 0, 2160, 720)};
+    QImage image = paper(700, 700);
+    {
+        QPainter painter(&image);
+        PageRenderer::draw(page, painter, &image);
+    }
+    // Rules at 2880 twips = 576 px and at x 2160 twips = 432 px.
+    EXPECT_TRUE(dark(image, 300, 576));
+    EXPECT_FALSE(dark(image, 300, 590));
+    EXPECT_TRUE(dark(image, 432, 50));
+    EXPECT_FALSE(dark(image, 432, 200));
+
+    // The H starts near x 288 px and stands on the baseline one ascent below y 288 px.
+    int left = image.width(), top = image.height(), bottom = -1;
+    for (int y = 0; y < 560; ++y)
+        for (int x = 0; x < 420; ++x)
+            if (dark(image, x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const QFontMetricsF metrics(printFont(QStringLiteral("CordiaUPC"), 14), &image);
+    EXPECT_NEAR(left, 288, 6);
+    EXPECT_GT(top, 288);
+    EXPECT_NEAR(bottom + 1, 288 + metrics.ascent(), 2);
+}
+
+TEST(PageRendererTest, ALineIsCondensedToEndBeforeTheNextColumnOrThePrintableEdge) {
+    QImage image = paper(100, 100);
+    const QString longLabel = QStringLiteral(" 4.      Lean Concrete Volume, all footings");
+    Page page;
+    page.ops = {font(14),
+                text(1000, 2100, longLabel),
+                text(3600, 2100, QStringLiteral("Cu.M.")),
+                text(1000, 2400, QStringLiteral("Short")),
+                text(1000, 2700, QString(300, QLatin1Char('W')))};
+    const double printable = 11000;
+    const auto lines = PageRenderer::layout(page, printable, &image);
+    ASSERT_EQ(lines.size(), 4u);
+    const int base = printFace(QStringLiteral("CordiaUPC")).stretch;
+
+    EXPECT_LT(lines[0].font.stretch(), base);
+    EXPECT_EQ(lines[0].limit, 3600);
+    EXPECT_LE(1000 + PageRenderer::textWidth(lines[0].font, longLabel, &image),
+              3600 - PageRenderer::kColumnGap);
+
+    EXPECT_EQ(lines[1].limit, printable);
+    EXPECT_EQ(lines[2].font.stretch(), base);  // what fits keeps the face's own width
+    // Beyond the narrowest readable stretch a line runs on rather than shrink away.
+    EXPECT_EQ(lines[3].font.stretch(), kMinimumPrintStretch);
+}
+
+TEST(PdfSinkTest, WritesAPdfAndReportsAFileItCannotWrite) {
+    Page page;
+    page.ops = {font(14), text(1000, 800, QStringLiteral("โครงการ: ทดสอบ")), rule(1000, 1650, 11000, 1650)};
+    PageOp end;
+    end.kind = PageOp::Kind::EndDoc;
+    page.ops.push_back(end);
+
+    PdfSink sink(test::outputPath(QStringLiteral("pdf-sink-check.pdf")));
+    ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+    QFile file(sink.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+
+    PdfSink nowhere(test::outputPath(QStringLiteral("no-such-folder/x/page.pdf")));
+    EXPECT_FALSE(nowhere.print(page));
+    EXPECT_TRUE(nowhere.lastError().contains(nowhere.filePath()));
+    EXPECT_TRUE(nowhere.lastError().startsWith(QStringLiteral("ไม่สามารถ")));
+}
+
+TEST(QtPrinterSinkTest, WithoutADefaultPrinterNothingPrintsAndTheReasonIsThai) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a default printer exists here: a test must not print on it";
+    QtPrinterSink sink;
+    EXPECT_FALSE(sink.print(Page{}));
+    EXPECT_TRUE(sink.lastError().contains(QStringLiteral("เครื่องพิมพ์")));
+}
+
+} // namespace
+} // namespace vantor
