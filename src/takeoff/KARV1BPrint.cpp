@@ -1,17 +1,162 @@
 #include "takeoff/KARV1B.h"
 
+#include "common/Context.h"
+#include "common/PrintedPage.h"
+#include "platform/forms/Dialogs.h"
+#include "takeoff/Printouts.h"
+#include "takeoff/TakeoffIcons.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <functional>
+
 namespace vantor {
 
-std::vector<ControlRow> KARV1B::printPanelRows() { return {}; }
-void KARV1B::connectPrintPanel() {}
+namespace {
 
-void KARV1B::Command6_Click() {}
-void KARV1B::Command36_Click() {}
-void KARV1B::Command21_Click() {}
-void KARV1B::Command27_Click() {}
-void KARV1B::Command34_Click() {}
-void KARV1B::Command35_Click() {}
-void KARV1B::Command37_Click() {}
-void KARV1B::Command38_Click() {}
+namespace icons = takeoff_icons;
+
+const QString kPrintPanel = QStringLiteral("Frame3");
+const QString kPricePanel = QStringLiteral("Frame4");
+
+// No fault of a print command may leave its handler: the user hears of it instead.
+void reportFault(Context& context) {
+    context.dialogs.message(QStringLiteral("เกิดข้อผิดพลาด ไม่สามารถทำคำสั่งนี้ได้"),
+                            Dialogs::Icon::Critical, QString());
+}
+
+// The steps every print command of the window shares: the heading values take the
+// boxes' texts before anything is printed, the page goes to the printer, and only a page
+// that was printed closes the command's panel. A page that failed leaves the panel open
+// for another try, with the reason on the screen.
+void runPrintCommand(KARV1B& window, Context& context, const QString& panel,
+                     const std::function<Page(const PrintHeader&)>& makePage) {
+    try {
+        const PrintHeader header{window.text(QStringLiteral("Text26")), window.text(QStringLiteral("Text27"))};
+        context.headings.ProjectHeading = header.project;
+        context.headings.EstimatorHeading = header.estimator;
+        if (SendToPrinter(makePage(header), context.printSink, context.dialogs))
+            window.setVisible(panel, false);
+    } catch (...) {
+        reportFault(context);
+    }
+}
+
+} // namespace
+
+std::vector<ControlRow> KARV1B::printPanelRows() {
+    const QString panel = kPrintPanel;
+    auto label = [&panel](const char* name, int left, int top, int width, int height, const QString& caption,
+                          bool bold) {
+        ControlRow row{QString::fromLatin1(name), ControlKind::Label, left, top, width, height, caption};
+        row.parent = panel;
+        row.bold = bold;
+        return row;
+    };
+    auto box = [&panel](const char* name, int top, const QString& text) {
+        ControlRow row{QString::fromLatin1(name), ControlKind::TextBox, 2400, top, 2055, 375, text};
+        row.parent = panel;
+        return row;
+    };
+    auto button = [&panel](const char* name, int left, const QString& tooltip, IconPainter icon) {
+        ControlRow row{QString::fromLatin1(name), ControlKind::IconButton, left, 1800, 615, 615, {}, tooltip};
+        row.parent = panel;
+        row.icon = icon;
+        return row;
+    };
+
+    ControlRow frame{kPrintPanel, ControlKind::Frame, 1680, 1920, 4575, 2535};
+    frame.back = QColor(255, 128, 0);
+    frame.visible = false;
+
+    return {
+        frame,
+        label("Label66", 1560, 480, 735, 240, QStringLiteral("โครงการ"), true),
+        box("Text26", 480, QStringLiteral("NEW BUILDING")),
+        label("Label67", 1080, 960, 1260, 240, QStringLiteral("ผู้ประมาณราคา"), true),
+        box("Text27", 960, QStringLiteral("ENGINEER")),
+        label("Label64", 360, 1440, 1110, 210, QStringLiteral("พิมพ์ผลรวมสรุป"), false),
+        label("Label65", 2760, 1440, 1725, 210, QStringLiteral("พิมพ์เฉพาะรายการเดียว"), false),
+        button("Command34", 240, QStringLiteral("พิมพ์ผลสรุปไทย"), icons::printThai),
+        button("Command35", 1080, QStringLiteral("พิมพ์ผลสรุปอังกฤษ"), icons::printEnglish),
+        button("Command36", 2040, QStringLiteral("ยกเลิกการพิมพ์"), icons::cancelPrint),
+        button("Command21", 3000, QStringLiteral("พิมพ์เฉพาะไทย"), icons::printThai),
+        button("Command27", 3840, QStringLiteral("พิมพ์เฉพาะอังกฤษ"), icons::printEnglish),
+    };
+}
+
+void KARV1B::connectPrintPanel() {
+    const std::pair<const char*, void (KARV1B::*)()> handlers[] = {
+        {"Command6", &KARV1B::Command6_Click},   {"Command36", &KARV1B::Command36_Click},
+        {"Command21", &KARV1B::Command21_Click}, {"Command27", &KARV1B::Command27_Click},
+        {"Command34", &KARV1B::Command34_Click}, {"Command35", &KARV1B::Command35_Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        // The opening button belongs to the button column; it may be missing from a build.
+        auto* button = qobject_cast<QAbstractButton*>(controls_.find(QString::fromLatin1(name)));
+        if (!button) continue;
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, handler = handler] { (this->*handler)(); });
+    }
+}
+
+// Opens the print panel over everything else, with the stored heading values in its boxes.
+void KARV1B::Command6_Click() {
+    try {
+        setVisible(QStringLiteral("Frame2"), false);
+        setVisible(kPrintPanel, true);
+        if (QWidget* panel = controls_.find(kPrintPanel)) panel->raise();
+        setText(QStringLiteral("Text26"), context().headings.ProjectHeading);
+        setText(QStringLiteral("Text27"), context().headings.EstimatorHeading);
+    } catch (...) {
+        reportFault(context());
+    }
+}
+
+// Closes the print panel; what the boxes hold becomes the heading values.
+void KARV1B::Command36_Click() {
+    try {
+        context().headings.ProjectHeading = text(QStringLiteral("Text26"));
+        context().headings.EstimatorHeading = text(QStringLiteral("Text27"));
+        setVisible(kPrintPanel, false);
+    } catch (...) {
+        reportFault(context());
+    }
+}
+
+void KARV1B::Command21_Click() {
+    runPrintCommand(*this, context(), kPrintPanel, [this](const PrintHeader& header) {
+        return ItemPrintout(state_.Item, text(QStringLiteral("Text11")), header, PrintLanguage::Thai);
+    });
+}
+
+void KARV1B::Command27_Click() {
+    runPrintCommand(*this, context(), kPrintPanel, [this](const PrintHeader& header) {
+        return ItemPrintout(state_.Item, text(QStringLiteral("Text11")), header, PrintLanguage::English);
+    });
+}
+
+void KARV1B::Command34_Click() {
+    runPrintCommand(*this, context(), kPrintPanel, [this](const PrintHeader& header) {
+        return SummaryPrintout(state_.Summary, header, PrintLanguage::Thai);
+    });
+}
+
+void KARV1B::Command35_Click() {
+    runPrintCommand(*this, context(), kPrintPanel, [this](const PrintHeader& header) {
+        return SummaryPrintout(state_.Summary, header, PrintLanguage::English);
+    });
+}
+
+void KARV1B::Command37_Click() {
+    runPrintCommand(*this, context(), kPricePanel, [this](const PrintHeader& header) {
+        return EstimateBill(state_.Summary, state_.Prices, header, PrintLanguage::Thai);
+    });
+}
+
+void KARV1B::Command38_Click() {
+    runPrintCommand(*this, context(), kPricePanel, [this](const PrintHeader& header) {
+        return EstimateBill(state_.Summary, state_.Prices, header, PrintLanguage::English);
+    });
+}
 
 } // namespace vantor
