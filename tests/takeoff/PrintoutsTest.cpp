@@ -390,7 +390,7 @@ std::vector<Document> documentsWithRealisticValues() {
     }
     prices.PriceTotal = 98765432.75;
 
-    const PrintHeader header{QStringLiteral("อาคารพาณิชย์สี่ชั้น ถนนเพชรเกษม"), QStringLiteral("นายสมชาย ใจดี")};
+    const PrintHeader header{QStringLiteral("อาคารพาณิชย์สี่ชั้น ถนนสายหลัก"), QStringLiteral("วิศวกรผู้ประมาณราคา")};
     return {
         {"item", [=](PrintLanguage l) { return ItemPrintout(item, QStringLiteral("F1 ฐานรากตีนเป็ด"), header, l); }},
         {"summary", [=](PrintLanguage l) { return SummaryPrintout(s, header, l); }},
@@ -462,6 +462,35 @@ TEST(PrintoutsTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) 
                                            << ", " << op.y << ") ends at " << end;
                 EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << what;
             }
+        }
+    }
+}
+
+// The heading is one string, so where its captions fall is up to the print face's widths:
+// on paper each keeps about a millimetre clear of the amount and remark columns' rules.
+TEST(PrintoutsTest, BillHeadingCaptionsKeepClearOfTheVerticalRules) {
+    QPdfWriter device(test::outputPath(QStringLiteral("measure.pdf")));
+    PdfSink::setUp(device);
+    for (PrintLanguage language : kLanguages) {
+        const Page page = EstimateBill(TakeoffSummary{}, PriceTable{}, PrintHeader{}, language);
+        const auto lines = PageRenderer::layout(page, PageRenderer::printableWidth(&device), &device);
+        const PlacedLine* heading = nullptr;
+        for (const PlacedLine& line : lines)
+            if (page.ops[line.op].y == 1700) heading = &line;
+        ASSERT_NE(heading, nullptr);
+        const QString text = page.ops[heading->op].text();
+        const QFontMetricsF metrics(heading->font, &device);
+        auto at = [&](int chars) { return 1000 + metrics.horizontalAdvance(text.left(chars)) * 1440.0 / device.logicalDpiX(); };
+
+        static const QRegularExpression caption(QStringLiteral("\\S+( \\S+)*"));
+        for (auto match = caption.globalMatch(text); match.hasNext();) {
+            const auto m = match.next();
+            const double start = at(m.capturedStart());
+            const double end = at(m.capturedEnd());
+            for (int rule : {7930, 9500})
+                EXPECT_TRUE(end < rule - 60 || start > rule + 60)
+                    << nameOf(language) << ": \"" << m.captured().toStdString() << "\" spans " << start << " to "
+                    << end << ", too near the rule at " << rule;
         }
     }
 }

@@ -17,18 +17,19 @@ const QString kLogicalThaiFace = QStringLiteral("CordiaUPC");
 constexpr double kLogicalLineHeight = 1.19;
 
 // The installed faces that can stand in for the logical one, best first, each with the
-// width of the logical face as a share of its own at the same line height, chosen by
-// where the bill's column heading, a single string spaced by blanks, puts its captions:
-// on the body's columns, and right of the two vertical rules.
+// width of the logical face as a share of its own. The bill's column heading is a single
+// string spaced by blanks; at this share both languages' headings put their captions on
+// the body's columns and clear of the two vertical rules (the middle of the range that
+// does so, for whole-percent stretches to stay inside it).
 struct StandIn {
     const char* family;
     double widthShare;
 };
 constexpr StandIn kStandIns[] = {
-    {"Laksaman", 0.63},  // full Latin beside the Thai, marks kept inside the line
-    {"Norasi", 0.61},
-    {"Loma", 0.61},
-    {"Garuda", 0.61},
+    {"Laksaman", 0.623},  // full Latin beside the Thai, marks kept inside the line
+    {"Norasi", 0.603},
+    {"Garuda", 0.601},
+    {"Loma", 0.594},
 };
 
 PrintFace thaiStandIn() {
