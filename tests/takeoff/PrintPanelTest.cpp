@@ -113,7 +113,9 @@ TEST_F(PrintPanelTest, OpeningHidesTheWastePanelAndLiesOverThePricePanel) {
     if (waste) waste->show();
     if (prices) prices->show();
     window->Command6_Click();
-    if (waste) EXPECT_TRUE(waste->isHidden());
+    if (waste) {
+        EXPECT_TRUE(waste->isHidden());
+    }
     if (prices) {
         EXPECT_FALSE(prices->isHidden());  // left as it is
         QWidget* panel = find("Frame3");
@@ -225,13 +227,17 @@ TEST_F(PrintPanelTest, BillCommandsPrintWithTheBoxesAsTheyStandAndCloseThePriceP
         ASSERT_FALSE(t.sink.pages.empty());
         EXPECT_EQ(t.sink.pages.back(),
                   EstimateBill(window->state().Summary, window->state().Prices, header, c.language));
-        if (prices) EXPECT_TRUE(prices->isHidden());
+        if (prices) {
+            EXPECT_TRUE(prices->isHidden());
+        }
     }
 
     if (prices) prices->show();
     t.sink.failNext = true;
     window->Command37_Click();
-    if (prices) EXPECT_FALSE(prices->isHidden());
+    if (prices) {
+        EXPECT_FALSE(prices->isHidden());
+    }
     EXPECT_EQ(t.dialogs.messages().size(), 1);
 }
 

@@ -220,7 +220,6 @@ TEST(SummaryPrintoutTest, BeforeAnyAddValuesAreEmptyButNailsAndTieWirePrintZero)
 
 // The estimate bill's lines: text, unit, quantity and price row of each priced line.
 std::vector<Step> billSteps() {
-    const TakeoffSummary s = sampleSummary();
     std::vector<Step> steps{
         Step::line(1000, 800, {"โครงการ: ", "อาคารทดสอบ"}, {"PROJECT: ", "อาคารทดสอบ"}),
         Step::line(1000, 1100, {"ผู้ประมาณราคา: ", "ผู้ทดสอบ"}, {"Estimator: ", "ผู้ทดสอบ"}),
