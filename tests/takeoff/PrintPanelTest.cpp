@@ -92,7 +92,7 @@ TEST_F(PrintPanelTest, PanelHoldsItsControlsAsDesignedAndStartsHidden) {
 }
 
 TEST_F(PrintPanelTest, OpeningFillsTheBoxesFromTheHeadingValuesEveryTime) {
-    window->Command6_Click();
+    click("Command6");
     EXPECT_TRUE(panelShown());
     // A new run's heading values are empty: the design texts vanish.
     EXPECT_EQ(window->text("Text26"), QString());
