@@ -110,19 +110,17 @@ TEST_F(PrintPanelTest, OpeningFillsTheBoxesFromTheHeadingValuesEveryTime) {
 TEST_F(PrintPanelTest, OpeningHidesTheWastePanelAndLiesOverThePricePanel) {
     QWidget* waste = find("Frame2");
     QWidget* prices = find("Frame4");
-    if (waste) waste->show();
-    if (prices) prices->show();
-    window->Command6_Click();
-    if (waste) {
-        EXPECT_TRUE(waste->isHidden());
-    }
-    if (prices) {
-        EXPECT_FALSE(prices->isHidden());  // left as it is
-        QWidget* panel = find("Frame3");
-        QWidget* hit = form->childAt(panel->geometry().center());
-        EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit));
-    }
+    ASSERT_NE(waste, nullptr);
+    ASSERT_NE(prices, nullptr);
+    waste->show();
+    prices->show();
+    click("Command6");
+    EXPECT_TRUE(waste->isHidden());
+    EXPECT_FALSE(prices->isHidden());  // left as it is
     EXPECT_TRUE(panelShown());
+    QWidget* panel = find("Frame3");
+    QWidget* hit = form->childAt(panel->geometry().center());
+    EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit));
 }
 
 TEST_F(PrintPanelTest, CloseButtonStoresTheTwoTextsAndHidesThePanel) {
@@ -212,32 +210,29 @@ TEST_F(PrintPanelTest, AFailedPrintLeavesThePanelOpenAndSaysSoButTheHeadingsAreS
 TEST_F(PrintPanelTest, BillCommandsPrintWithTheBoxesAsTheyStandAndCloseThePricePanel) {
     fillState(window->state());
     QWidget* prices = find("Frame4");
+    ASSERT_NE(prices, nullptr);
     struct Case {
-        void (KARV1B::*handler)();
+        const char* button;
         PrintLanguage language;
     };
-    for (const Case& c : {Case{&KARV1B::Command37_Click, PrintLanguage::Thai},
-                          Case{&KARV1B::Command38_Click, PrintLanguage::English}}) {
-        if (prices) prices->show();
+    for (const Case& c : {Case{"Command37", PrintLanguage::Thai}, Case{"Command38", PrintLanguage::English}}) {
+        prices->show();
         // The print panel was never opened: the boxes still hold their design texts.
-        (window->*c.handler)();
+        click(c.button);
         const PrintHeader header{QStringLiteral("NEW BUILDING"), QStringLiteral("ENGINEER")};
-        EXPECT_EQ(t.context.headings.ProjectHeading, header.project);
-        EXPECT_EQ(t.context.headings.EstimatorHeading, header.estimator);
-        ASSERT_FALSE(t.sink.pages.empty());
+        EXPECT_EQ(t.context.headings.ProjectHeading, header.project) << c.button;
+        EXPECT_EQ(t.context.headings.EstimatorHeading, header.estimator) << c.button;
+        ASSERT_FALSE(t.sink.pages.empty()) << c.button;
         EXPECT_EQ(t.sink.pages.back(),
-                  EstimateBill(window->state().Summary, window->state().Prices, header, c.language));
-        if (prices) {
-            EXPECT_TRUE(prices->isHidden());
-        }
+                  EstimateBill(window->state().Summary, window->state().Prices, header, c.language))
+            << c.button;
+        EXPECT_TRUE(prices->isHidden()) << c.button;
     }
 
-    if (prices) prices->show();
+    prices->show();
     t.sink.failNext = true;
-    window->Command37_Click();
-    if (prices) {
-        EXPECT_FALSE(prices->isHidden());
-    }
+    click("Command37");
+    EXPECT_FALSE(prices->isHidden());
     EXPECT_EQ(t.dialogs.messages().size(), 1);
 }
 
