@@ -1,0 +1,229 @@
+#include "takeoff/ItemCalculation.h"
+
+#include "common/Numbers.h"
+
+namespace vantor {
+namespace {
+
+// Every operand of a formula is a Checked, constants included, so that each product, sum
+// and quotient is checked for a zero divisor and an overflow as it is formed.
+const Checked kOne = 1.0;
+const Checked kTwo = 2.0;
+
+// x lies in low < x <= high (a NaN never does).
+bool Within(double x, double low, double high) { return x > low && x <= high; }
+
+// Reads the boxes in their fixed order, storing each input as it is read; false as soon
+// as one is out of bounds, leaving the boxes after it unread. A text that reads beyond the
+// double range, or a whole number beyond 16 bits, throws NumberFault.
+bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes) {
+    const double d1 = ReadNumber(boxes.Text1);
+    item.Dimension1 = d1;
+    if (!Within(d1, 0, 20)) return false;
+
+    const double d2 = ReadNumber(boxes.Text2);
+    item.Dimension2 = d2;
+    if (!Within(d2, 0, 20)) return false;
+
+    const double d3 = ReadNumber(boxes.Text3);
+    item.Dimension3 = d3;
+    if (!Within(d3, 0, 9999)) return false;
+
+    // A negative or fractional count is taken as it is; only 0 and too many fail.
+    const double n = ReadNumber(boxes.Text4);
+    item.MemberCount = n;
+    if (!(n != 0 && n <= 9999)) return false;
+
+    item.Sets[0].CountOrSpacing = ReadNumber(boxes.Text5);
+    item.Sets[0].BarSize = RoundToInt16(ReadNumber(boxes.Text6));
+    item.Sets[1].CountOrSpacing = ReadNumber(boxes.Text7);
+    item.Sets[1].BarSize = RoundToInt16(ReadNumber(boxes.Text8));
+
+    const double c = ReadNumber(boxes.Text9);
+    item.Sets[2].CountOrSpacing = c;
+    if (type == Stairs) {
+        // A floor mesh spacing of 0 or less only drops the floor mesh (see Compute).
+    } else if (type == Footing) {
+        if (!(c > 0)) {
+            // A footing without perimeter ties: set 3 is nothing, which is not a failure.
+            item.Sets[2].CountOrSpacing = 0.0;
+            item.Sets[2].TotalLength = 0.0;
+        }
+    } else if (!(c > 0)) {
+        return false;  // a stirrup or tie spacing, also while no type is chosen
+    }
+    item.Sets[2].BarSize = RoundToInt16(ReadNumber(boxes.Text10));
+
+    item.LeanThickness = ReadNumber(boxes.Text13);
+    item.SandThickness = ReadNumber(boxes.Text14);
+    item.PilesPerMember = RoundToInt16(ReadNumber(boxes.Text15));
+    item.GroundDepth = ReadNumber(boxes.Text31);
+    return true;
+}
+
+// A number of bars over a distance at a spacing, whole.
+std::int16_t BarsAtSpacing(Checked distance, Checked spacing) {
+    return RoundToInt16(distance / spacing + kOne);
+}
+
+// Computes the quantities from the inputs just read, storing each result as soon as it is
+// formed, so that a fault keeps every earlier result and no later one. Products and sums
+// are formed left to right, exactly as written. Throws NumberFault on a division by zero,
+// an overflow, or a whole count beyond 16 bits.
+CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
+    const Checked d1 = item.Dimension1.value();
+    const Checked d2 = item.Dimension2.value();
+    const Checked d3 = item.Dimension3.value();
+    const Checked n = item.MemberCount.value();
+    const Checked a = item.Sets[0].CountOrSpacing.value();
+    const Checked b = item.Sets[1].CountOrSpacing.value();
+    const Checked c = item.Sets[2].CountOrSpacing.value();
+    const Checked tl = item.LeanThickness.value();
+    const Checked ts = item.SandThickness.value();
+    const Checked p = static_cast<double>(item.PilesPerMember);
+    const Checked hg = item.GroundDepth.value();
+    RebarSet& set1 = item.Sets[0];
+    RebarSet& set2 = item.Sets[1];
+    RebarSet& set3 = item.Sets[2];
+
+    item.ConcreteVolume = (d1 * d2 * d3 * n).value();
+    if (type == NoStructure) return CalculationOutcome::NoStructureType;
+
+    // The formwork girth and height, and each set's bars per member and bar length.
+    Checked g = 0.0;
+    Checked h = 0.0;
+    switch (type) {
+    case Beam:
+    case GroundBeam:
+        g = type == Beam ? d1 + kTwo * d2 : kTwo * d2;
+        h = d3;
+        set1.BarsPerMember = a.value();
+        set1.BarLength = (d3 + d2).value();
+        set2.BarsPerMember = b.value();
+        set2.BarLength = (d3 + kTwo * d2).value();
+        set3.BarsPerMember = BarsAtSpacing(d3, c);
+        set3.BarLength = (kTwo * (d1 + d2)).value();
+        break;
+    case Column:
+        g = kTwo * (d1 + d2);
+        h = d3;
+        set1.BarsPerMember = a.value();
+        set1.BarLength = (d3 + d2).value();
+        set2.BarsPerMember = b.value();
+        set2.BarLength = (d3 + d2).value();
+        set3.BarsPerMember = BarsAtSpacing(d3, c);
+        set3.BarLength = (kTwo * (d1 + d2)).value();
+        break;
+    case Slab:
+    case SlabOnGround:
+        // The thickness enters the concrete only: a slab's formwork is its plan area, a
+        // slab on ground's its edges down through the sand.
+        if (type == Slab) {
+            g = d1;
+            h = d2;
+        } else {
+            g = kTwo * (d1 + d2);
+            h = d3 + ts;
+        }
+        set1.BarsPerMember = BarsAtSpacing(d1, a);
+        set1.BarLength = (kTwo * d2).value();
+        set2.BarsPerMember = BarsAtSpacing(d2, b);
+        set2.BarLength = (kTwo * d1).value();
+        set3.BarsPerMember = 0.0;
+        set3.BarLength = 0.0;
+        break;
+    case Footing:
+        g = kTwo * (d1 + d2);
+        h = d3 + tl + ts;
+        set1.BarsPerMember = a.value();
+        set1.BarLength = (d2 + kTwo * d3).value();
+        set2.BarsPerMember = b.value();
+        set2.BarLength = (d1 + kTwo * d3).value();
+        set3.BarsPerMember = c.value();
+        set3.BarLength = (kTwo * (d1 + d2)).value();
+        break;
+    case Stairs:
+        g = d1 + kTwo * d2;
+        h = d3;
+        set1.BarsPerMember = a.value();
+        set1.BarLength = (d3 + d2).value();
+        // Step bars and floor mesh: counts over the stairs width that stay fractional;
+        // a spacing of 0 or less drops that set alone.
+        if (b.value() > 0) {
+            set2.BarsPerMember = (d3 / b + kOne).value();
+            set2.BarLength = (d1 + d2).value();
+        } else {
+            set2.BarsPerMember = 0.0;
+            set2.BarLength = 0.0;
+        }
+        if (c.value() > 0) {
+            set3.BarsPerMember = (d3 / c + kOne).value();
+            set3.BarLength = (kTwo * (d1 + d2)).value();
+        } else {
+            set3.BarsPerMember = 0.0;
+            set3.BarLength = 0.0;
+        }
+        break;
+    default:
+        return CalculationOutcome::InvalidInput;  // no type button sets any other code
+    }
+
+    item.LeanVolume = (d1 * d2 * tl * n).value();
+    item.SandVolume = (d1 * d2 * ts * n).value();
+    item.FormworkArea = (g * h * n).value();
+    for (RebarSet& set : item.Sets)
+        set.TotalLength = (Checked(set.BarsPerMember.value()) * Checked(set.BarLength.value()) * n).value();
+    item.PileCount = RoundToInt16(p * n);
+    item.ExcavationVolume = type == Footing ? ((hg + tl + ts) * n * d1 * d2).value() : 0.0;
+    return CalculationOutcome::Success;
+}
+
+std::vector<LabelCaption> ResultCaptions(const TakeoffItem& item) {
+    return {
+        {QStringLiteral("Label12"), NumberText(item.ConcreteVolume)},
+        {QStringLiteral("Label13"), NumberText(item.FormworkArea)},
+        {QStringLiteral("Label14"), NumberText(item.Sets[0].BarSize)},
+        {QStringLiteral("Label15"), NumberText(item.Sets[1].BarSize)},
+        {QStringLiteral("Label16"), NumberText(item.Sets[2].BarSize)},
+        {QStringLiteral("Label17"), NumberText(item.Sets[0].TotalLength)},
+        {QStringLiteral("Label18"), NumberText(item.Sets[1].TotalLength)},
+        {QStringLiteral("Label19"), NumberText(item.Sets[2].TotalLength)},
+        {QStringLiteral("Label45"), NumberText(item.ExcavationVolume)},
+        {QStringLiteral("Label54"), NumberText(item.SandVolume)},
+        {QStringLiteral("Label55"), NumberText(item.LeanVolume)},
+        {QStringLiteral("Label56"), NumberText(item.PileCount)},
+    };
+}
+
+} // namespace
+
+std::vector<LabelCaption> InvalidInputCaptions() {
+    const QString zero = NumberText(0.0);
+    return {
+        {QStringLiteral("Label12"), zero},
+        {QStringLiteral("Label13"), zero},
+        {QStringLiteral("Label17"), zero},
+        {QStringLiteral("Label18"), zero},
+        {QStringLiteral("Label19"), zero},
+    };
+}
+
+ItemCalculation CalculateItem(TakeoffState& state, const ItemBoxTexts& boxes) {
+    TakeoffItem& item = state.Item;
+    CalculationOutcome outcome = CalculationOutcome::InvalidInput;
+    try {
+        if (ReadInputs(item, state.StructureType, boxes)) outcome = Compute(item, state.StructureType);
+    } catch (const NumberFault&) {
+        outcome = CalculationOutcome::InvalidInput;
+    }
+
+    ItemCalculation result;
+    result.outcome = outcome;
+    result.captions = result.succeeded() ? ResultCaptions(item) : InvalidInputCaptions();
+
+    // Last, on both outcomes: the summary files each set's length under its bar size.
+    for (RebarSet& set : item.Sets) set.SummarySize = set.BarSize;
+    return result;
+}
+
+} // namespace vantor

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "takeoff/TakeoffState.h"
+
+#include <QString>
+#include <vector>
+
+namespace vantor {
+
+// The texts of the take-off window's input boxes, as typed, at the moment of a Calculate.
+// What each box means depends on the structure type.
+struct ItemBoxTexts {
+    QString Text1;   // d1
+    QString Text2;   // d2
+    QString Text3;   // d3
+    QString Text4;   // N, the number of like members (steps of a stairs)
+    QString Text5;   // a, set 1: a number of bars or a spacing
+    QString Text6;   // set 1 bar size
+    QString Text7;   // b, set 2: a number of bars or a spacing
+    QString Text8;   // set 2 bar size
+    QString Text9;   // c, set 3: a spacing or a number of ties
+    QString Text10;  // set 3 bar size
+    QString Text13;  // lean-concrete thickness
+    QString Text14;  // sand thickness
+    QString Text15;  // piles per footing
+    QString Text31;  // depth below ground
+};
+
+enum class CalculationOutcome {
+    Success,
+    NoStructureType,  // no type chosen yet: told first, then treated as invalid input
+    InvalidInput,     // an input out of bounds or any number fault
+};
+
+// A result label of the window and the caption it must show.
+struct LabelCaption {
+    QString label;
+    QString caption;
+};
+
+struct ItemCalculation {
+    CalculationOutcome outcome = CalculationOutcome::InvalidInput;
+    // The result labels to rewrite, in order: every result on success, the five
+    // quantity labels set to "0" otherwise. Labels not listed keep their captions.
+    std::vector<LabelCaption> captions;
+
+    bool succeeded() const { return outcome == CalculationOutcome::Success; }
+};
+
+// Calculates the member that the boxes describe as one of the current structure type and
+// stores it in state.Item, field by field as each is read or computed. A failure stops at
+// once and keeps whatever was already stored, which the summary's add never sees (the add
+// is offered only after a success) but the item printout prints. On both outcomes each
+// bar set's SummarySize ends as its BarSize. Never throws a NumberFault.
+ItemCalculation CalculateItem(TakeoffState& state, const ItemBoxTexts& boxes);
+
+// The five labels a failed calculation resets, with their "0".
+std::vector<LabelCaption> InvalidInputCaptions();
+
+} // namespace vantor
