@@ -1,7 +1,46 @@
 #include "takeoff/KARV1B.h"
 
-namespace vantor {
+#include "common/Context.h"
+#include "takeoff/ItemCalculation.h"
 
-void KARV1B::Command1_Click() {}
+namespace vantor {
+namespace {
+
+const QString kNoStructureMessage = QStringLiteral("คุณยังไม่ได้เลือกโครงสร้างที่จะถอดแบบ?");
+const QString kInvalidInputMessage = QStringLiteral("คุณป้อนข้อมูลผิด?");
+const QString kAddButton = QStringLiteral("Command2");
+
+} // namespace
+
+// Calculate: the item the boxes describe, its results in the result labels, and the add
+// button offered only for the item of a successful calculation.
+void KARV1B::Command1_Click() {
+    try {
+        const ItemBoxTexts boxes{
+            text(QStringLiteral("Text1")),  text(QStringLiteral("Text2")),
+            text(QStringLiteral("Text3")),  text(QStringLiteral("Text4")),
+            text(QStringLiteral("Text5")),  text(QStringLiteral("Text6")),
+            text(QStringLiteral("Text7")),  text(QStringLiteral("Text8")),
+            text(QStringLiteral("Text9")),  text(QStringLiteral("Text10")),
+            text(QStringLiteral("Text13")), text(QStringLiteral("Text14")),
+            text(QStringLiteral("Text15")), text(QStringLiteral("Text31")),
+        };
+        const ItemCalculation result = CalculateItem(state_, boxes);
+
+        Dialogs& dialogs = context().dialogs;
+        if (result.outcome == CalculationOutcome::NoStructureType)
+            dialogs.message(kNoStructureMessage, Dialogs::Icon::None, QString());
+        if (!result.succeeded()) {
+            dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, QString());
+            setVisible(kAddButton, false);
+        }
+        for (const LabelCaption& shown : result.captions) setCaption(shown.label, shown.caption);
+        if (result.succeeded()) setVisible(kAddButton, true);
+    } catch (...) {
+        // Number faults never get here. Whatever else did, the item may be half written:
+        // it must not be offered to the summary.
+        setVisible(kAddButton, false);
+    }
+}
 
 } // namespace vantor
