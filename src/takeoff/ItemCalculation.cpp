@@ -5,11 +5,6 @@
 namespace vantor {
 namespace {
 
-// Every operand of a formula is a Checked, constants included, so that each product, sum
-// and quotient is checked for a zero divisor and an overflow as it is formed.
-const Checked kOne = 1.0;
-const Checked kTwo = 2.0;
-
 // x lies in low < x <= high (a NaN never does).
 bool Within(double x, double low, double high) { return x > low && x <= high; }
 
@@ -63,12 +58,13 @@ bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes)
 
 // A number of bars over a distance at a spacing, whole.
 std::int16_t BarsAtSpacing(Checked distance, Checked spacing) {
-    return RoundToInt16(distance / spacing + kOne);
+    return RoundToInt16((distance / spacing + 1.0).value());
 }
 
 // Computes the quantities from the inputs just read, storing each result as soon as it is
-// formed, so that a fault keeps every earlier result and no later one. Products and sums
-// are formed left to right, exactly as written. Throws NumberFault on a division by zero,
+// formed, so that a fault keeps every earlier result and no later one. The inputs enter as
+// Checked, so that every product, sum and quotient is checked for a zero divisor and an
+// overflow as it is formed; products and sums are formed left to right, exactly as written. Throws NumberFault on a division by zero,
 // an overflow, or a whole count beyond 16 bits.
 CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     const Checked d1 = item.Dimension1.value();
@@ -95,24 +91,24 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     switch (type) {
     case Beam:
     case GroundBeam:
-        g = type == Beam ? d1 + kTwo * d2 : kTwo * d2;
+        g = type == Beam ? d1 + 2.0 * d2 : 2.0 * d2;
         h = d3;
         set1.BarsPerMember = a.value();
         set1.BarLength = (d3 + d2).value();
         set2.BarsPerMember = b.value();
-        set2.BarLength = (d3 + kTwo * d2).value();
+        set2.BarLength = (d3 + 2.0 * d2).value();
         set3.BarsPerMember = BarsAtSpacing(d3, c);
-        set3.BarLength = (kTwo * (d1 + d2)).value();
+        set3.BarLength = (2.0 * (d1 + d2)).value();
         break;
     case Column:
-        g = kTwo * (d1 + d2);
+        g = 2.0 * (d1 + d2);
         h = d3;
         set1.BarsPerMember = a.value();
         set1.BarLength = (d3 + d2).value();
         set2.BarsPerMember = b.value();
         set2.BarLength = (d3 + d2).value();
         set3.BarsPerMember = BarsAtSpacing(d3, c);
-        set3.BarLength = (kTwo * (d1 + d2)).value();
+        set3.BarLength = (2.0 * (d1 + d2)).value();
         break;
     case Slab:
     case SlabOnGround:
@@ -122,43 +118,43 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
             g = d1;
             h = d2;
         } else {
-            g = kTwo * (d1 + d2);
+            g = 2.0 * (d1 + d2);
             h = d3 + ts;
         }
         set1.BarsPerMember = BarsAtSpacing(d1, a);
-        set1.BarLength = (kTwo * d2).value();
+        set1.BarLength = (2.0 * d2).value();
         set2.BarsPerMember = BarsAtSpacing(d2, b);
-        set2.BarLength = (kTwo * d1).value();
+        set2.BarLength = (2.0 * d1).value();
         set3.BarsPerMember = 0.0;
         set3.BarLength = 0.0;
         break;
     case Footing:
-        g = kTwo * (d1 + d2);
+        g = 2.0 * (d1 + d2);
         h = d3 + tl + ts;
         set1.BarsPerMember = a.value();
-        set1.BarLength = (d2 + kTwo * d3).value();
+        set1.BarLength = (d2 + 2.0 * d3).value();
         set2.BarsPerMember = b.value();
-        set2.BarLength = (d1 + kTwo * d3).value();
+        set2.BarLength = (d1 + 2.0 * d3).value();
         set3.BarsPerMember = c.value();
-        set3.BarLength = (kTwo * (d1 + d2)).value();
+        set3.BarLength = (2.0 * (d1 + d2)).value();
         break;
     case Stairs:
-        g = d1 + kTwo * d2;
+        g = d1 + 2.0 * d2;
         h = d3;
         set1.BarsPerMember = a.value();
         set1.BarLength = (d3 + d2).value();
         // Step bars and floor mesh: counts over the stairs width that stay fractional;
         // a spacing of 0 or less drops that set alone.
         if (b.value() > 0) {
-            set2.BarsPerMember = (d3 / b + kOne).value();
+            set2.BarsPerMember = (d3 / b + 1.0).value();
             set2.BarLength = (d1 + d2).value();
         } else {
             set2.BarsPerMember = 0.0;
             set2.BarLength = 0.0;
         }
         if (c.value() > 0) {
-            set3.BarsPerMember = (d3 / c + kOne).value();
-            set3.BarLength = (kTwo * (d1 + d2)).value();
+            set3.BarsPerMember = (d3 / c + 1.0).value();
+            set3.BarLength = (2.0 * (d1 + d2)).value();
         } else {
             set3.BarsPerMember = 0.0;
             set3.BarLength = 0.0;
@@ -173,7 +169,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     item.FormworkArea = (g * h * n).value();
     for (RebarSet& set : item.Sets)
         set.TotalLength = (Checked(set.BarsPerMember.value()) * Checked(set.BarLength.value()) * n).value();
-    item.PileCount = RoundToInt16(p * n);
+    item.PileCount = RoundToInt16((p * n).value());
     item.ExcavationVolume = type == Footing ? ((hg + tl + ts) * n * d1 * d2).value() : 0.0;
     return CalculationOutcome::Success;
 }

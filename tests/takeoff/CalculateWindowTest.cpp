@@ -1,0 +1,151 @@
+#include "TestContext.h"
+
+#include "takeoff/KARV1B.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace vantor {
+namespace {
+
+using Texts = std::vector<std::pair<QString, QString>>;
+
+const QString kNoStructure = QStringLiteral("คุณยังไม่ได้เลือกโครงสร้างที่จะถอดแบบ?");
+const QString kInvalidInput = QStringLiteral("คุณป้อนข้อมูลผิด?");
+
+// What the beam and footing buttons write into the boxes.
+const Texts kBeam{{"Text1", "0.2"},  {"Text2", "0.4"},  {"Text3", "4"},   {"Text4", "1"},
+                  {"Text5", "4"},    {"Text6", "12"},   {"Text7", "2"},   {"Text8", "15"},
+                  {"Text9", "0.15"}, {"Text10", "6"},   {"Text13", "0"},  {"Text14", "0"},
+                  {"Text15", "0"},   {"Text31", "0"}};
+const Texts kFooting{{"Text1", "1.2"}, {"Text2", "1.2"},   {"Text3", "0.3"},  {"Text4", "1"},
+                     {"Text5", "10"},  {"Text6", "12"},    {"Text7", "10"},   {"Text8", "12"},
+                     {"Text9", "1"},   {"Text10", "12"},   {"Text13", "0.1"}, {"Text14", "0.15"},
+                     {"Text15", "1"},  {"Text31", "1.2"}};
+
+class CalculateWindow : public ::testing::Test {
+protected:
+    void SetUp() override { open(); }
+
+    void open() {
+        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
+        w = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
+        ASSERT_NE(w, nullptr);
+    }
+
+    // A member of the given type as its button would leave it, with some boxes changed.
+    void enter(StructureTypeCode type, const Texts& defaults, const Texts& changes = {}) {
+        w->state().StructureType = type;
+        for (const auto& [box, text] : defaults) w->setText(box, text);
+        for (const auto& [box, text] : changes) w->setText(box, text);
+    }
+
+    std::vector<QString> captions(const std::vector<QString>& labels) const {
+        std::vector<QString> shown;
+        for (const QString& label : labels) shown.push_back(w->caption(label));
+        return shown;
+    }
+
+    test::TestContext t;
+    KARV1B* w = nullptr;
+};
+
+const std::vector<QString> kAllResults{"Label12", "Label13", "Label14", "Label15",
+                                       "Label16", "Label17", "Label18", "Label19",
+                                       "Label45", "Label54", "Label55", "Label56"};
+
+TEST_F(CalculateWindow, BeforeAnyTypeTellsBothMessagesInOrder) {
+    ASSERT_EQ(w->text("Text1"), QStringLiteral("0.20"));  // the design texts
+    w->Command1_Click();
+
+    EXPECT_EQ(t.dialogs.messages(), (QStringList{kNoStructure, kInvalidInput}));
+    for (const ScriptedDialogs::Call& call : t.dialogs.calls) {
+        EXPECT_EQ(call.title, QStringLiteral("Vantor"));
+        EXPECT_EQ(call.icon, Dialogs::Icon::None);
+    }
+    EXPECT_FALSE(w->isVisible("Command2"));
+    EXPECT_EQ(captions({"Label12", "Label13", "Label17", "Label18", "Label19"}),
+              (std::vector<QString>(5, "0")));
+}
+
+TEST_F(CalculateWindow, SuccessShowsEveryResultAndOffersTheAdd) {
+    enter(Footing, kFooting);
+    w->Command1_Click();
+
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_TRUE(w->isVisible("Command2"));
+    EXPECT_EQ(captions(kAllResults),
+              (std::vector<QString>{"0.432", "2.64", "12", "12", "12", "18", "18", "4.8",
+                                    "2.088", "0.216", "0.144", "1"}));
+}
+
+TEST_F(CalculateWindow, FailureAfterSuccessZeroesTheQuantitiesAndWithdrawsTheAdd) {
+    enter(Footing, kFooting);
+    w->Command1_Click();
+    ASSERT_TRUE(w->isVisible("Command2"));
+
+    w->setText("Text1", "25");
+    w->Command1_Click();
+
+    EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput});
+    EXPECT_FALSE(w->isVisible("Command2"));
+    // The five quantities read "0"; the bar sizes, excavation, sand, lean concrete and
+    // piles still show the member before.
+    EXPECT_EQ(captions(kAllResults),
+              (std::vector<QString>{"0", "0", "12", "12", "12", "0", "0", "0",
+                                    "2.088", "0.216", "0.144", "1"}));
+}
+
+// Reopening brings back the design texts but keeps the type chosen before.
+TEST_F(CalculateWindow, AfterReopeningTheDesignTextsAreAMemberOfTheLastType) {
+    w->state().StructureType = Beam;
+    w->CloseOwnWindow();
+    test::processEvents();
+    open();
+
+    w->Command1_Click();
+    EXPECT_TRUE(t.dialogs.messages().isEmpty());
+    EXPECT_EQ(captions({"Label12", "Label13", "Label17", "Label18", "Label19"}),
+              (std::vector<QString>{"0.32", "4", "17.6", "9.6", "33.6"}));
+}
+
+// Any fault, while reading a box or while computing, is invalid input, never the end of
+// the program.
+TEST_F(CalculateWindow, FaultsEndInTheInvalidInputMessage) {
+    struct Fault {
+        const char* name;
+        StructureTypeCode type;
+        const Texts& defaults;
+        Texts changes;
+    };
+    const std::vector<Fault> faults{
+        {"piles typed beyond 16 bits", Footing, kFooting, {{"Text15", "40000"}}},
+        {"a width beyond the double range", Beam, kBeam, {{"Text1", "1E400"}}},
+        {"a lean thickness beyond the double range", Footing, kFooting, {{"Text13", "1E400"}}},
+        {"a slab spacing of 0", Slab, kBeam, {{"Text5", "0"}}},
+        {"stirrups beyond 16 bits", Beam, kBeam, {{"Text3", "9999"}, {"Text9", "0.1"}}},
+        {"piles in all footings beyond 16 bits", Footing, kFooting,
+         {{"Text15", "20"}, {"Text4", "2000"}}},
+        {"a volume beyond the double range", Footing, kFooting,
+         {{"Text13", "1E308"}, {"Text4", "2"}}},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        enter(Beam, kBeam);
+        w->Command1_Click();
+        ASSERT_TRUE(w->isVisible("Command2"));
+        t.dialogs.calls.clear();
+
+        enter(f.type, f.defaults, f.changes);
+        w->Command1_Click();
+        EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput});
+        EXPECT_FALSE(w->isVisible("Command2"));
+        EXPECT_EQ(w->caption("Label12"), QStringLiteral("0"));
+        t.dialogs.calls.clear();
+    }
+}
+
+} // namespace
+} // namespace vantor
