@@ -64,8 +64,9 @@ std::int16_t BarsAtSpacing(Checked distance, Checked spacing) {
 // Computes the quantities from the inputs just read, storing each result as soon as it is
 // formed, so that a fault keeps every earlier result and no later one. The inputs enter as
 // Checked, so that every product, sum and quotient is checked for a zero divisor and an
-// overflow as it is formed; products and sums are formed left to right, exactly as written. Throws NumberFault on a division by zero,
-// an overflow, or a whole count beyond 16 bits.
+// overflow as it is formed; products and sums are formed left to right, exactly as
+// written. Throws NumberFault on a division by zero, an overflow, or a whole count beyond
+// 16 bits.
 CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     const Checked d1 = item.Dimension1.value();
     const Checked d2 = item.Dimension2.value();
