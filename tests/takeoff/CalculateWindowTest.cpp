@@ -2,6 +2,7 @@
 
 #include "takeoff/KARV1B.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -96,6 +97,38 @@ TEST_F(CalculateWindow, FailureAfterSuccessZeroesTheQuantitiesAndWithdrawsTheAdd
     EXPECT_EQ(captions(kAllResults),
               (std::vector<QString>{"0", "0", "12", "12", "12", "0", "0", "0",
                                     "2.088", "0.216", "0.144", "1"}));
+}
+
+// Each type button's defaults, calculated by a click on the calculate button.
+TEST_F(CalculateWindow, EachTypesDefaultsCalculate) {
+    struct TypeDefaults {
+        const char* button;
+        std::vector<QString> shown;  // Label12, Label13, Label17-19, Label55, Label54, Label45, Label56
+    };
+    const std::vector<TypeDefaults> types{
+        {"Command12", {"0.32", "4", "17.6", "9.6", "33.6", "0", "0", "0", "0"}},
+        {"Command13", {"0.32", "3.2", "17.6", "9.6", "33.6", "0", "0", "0", "0"}},
+        {"Command14", {"0.12", "2.4", "12.8", "12.8", "16.8", "0", "0", "0", "0"}},
+        {"Command15", {"2.4", "16", "224", "224", "0", "0", "0", "0", "0"}},
+        {"Command16", {"0.432", "2.64", "18", "18", "4.8", "0.144", "0.216", "2.088", "0"}},
+        {"Command17", {"2.4", "4.8", "224", "224", "0", "0", "2.4", "0", "0"}},
+        {"Command18", {"0.9072", "11.52", "62.1", "75.9", "124.2", "0", "0", "0", "0"}},
+    };
+    auto click = [&](const char* name) {
+        auto* button = test::control<QAbstractButton>(w->form(), name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    };
+    for (const TypeDefaults& type : types) {
+        SCOPED_TRACE(type.button);
+        click(type.button);
+        click("Command1");
+        EXPECT_TRUE(t.dialogs.messages().isEmpty());
+        EXPECT_TRUE(w->isVisible("Command2"));
+        EXPECT_EQ(captions({"Label12", "Label13", "Label17", "Label18", "Label19", "Label55",
+                            "Label54", "Label45", "Label56"}),
+                  type.shown);
+    }
 }
 
 // Reopening brings back the design texts but keeps the type chosen before.
