@@ -2,12 +2,11 @@
 
 #include "common/Context.h"
 #include "takeoff/ItemCalculation.h"
+#include "takeoff/TakeoffMessages.h"
 
 namespace vantor {
 namespace {
 
-const QString kNoStructureMessage = QStringLiteral("คุณยังไม่ได้เลือกโครงสร้างที่จะถอดแบบ?");
-const QString kInvalidInputMessage = QStringLiteral("คุณป้อนข้อมูลผิด?");
 const QString kAddButton = QStringLiteral("Command2");
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "takeoff/TakeoffMessages.h"
 #include "takeoff/TakeoffState.h"
 
 #include <QString>
@@ -10,9 +11,6 @@
 // The running take-off summary: adding a calculated item with its waste allowances,
 // clearing, and the texts its labels show. Plain logic over TakeoffState, no widgets.
 namespace vantor {
-
-// The take-off window's one message for anything it cannot compute from what was typed.
-inline const QString kInvalidInputMessage = QStringLiteral("คุณป้อนข้อมูลผิด?");
 
 // Waste allowances in percent of bar length, by diameter from 6 to 40 mm, as the standard
 // button writes them into the waste boxes; the none button writes kNoWasteText.

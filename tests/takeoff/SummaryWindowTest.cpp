@@ -107,16 +107,18 @@ TEST_F(SummaryWindow, WasteModesWriteTextsAndCaption) {
         reopen();
         EXPECT_EQ(w->caption("Label63"), wasteModeCaption(WasteMode::None));
         for (const QString& step : c.steps) {
-            if (step == "edit")
+            if (step == "edit") {
                 box("Text16")->setText("3");
-            else
+            } else {
                 click(step);
+            }
         }
         for (int d = 0; d < kDiameterCount; ++d) {
             QLineEdit* edit = box(kWasteBoxes[d]);
             EXPECT_EQ(edit->isEnabled(), c.enabled) << d;
-            if (d > 0 || c.steps.back() != "edit")
+            if (d > 0 || c.steps.back() != "edit") {
                 EXPECT_EQ(edit->text(), c.standardTexts ? StandardWastePercents[d].toString() : "0") << d;
+            }
         }
         EXPECT_EQ(w->caption("Label63"), wasteModeCaption(c.mode));
     }
