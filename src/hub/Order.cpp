@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "hub/AreaVolume.h"
 #include "hub/OrderIcons.h"
+#include "platform/forms/Handlers.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
 #include "takeoff/TakeoffIcons.h"
@@ -116,25 +117,15 @@ void Order::show() {
 }
 
 void Order::connectHandlers() {
-    const std::pair<const char*, void (Order::*)()> handlers[] = {
-        {"cmdCal", &Order::cmdCal_Click},       {"Command7", &Order::Command7_Click},
-        {"Command13", &Order::Command13_Click}, {"Command6", &Order::Command6_Click},
-        {"Command8", &Order::Command8_Click},   {"Command9", &Order::Command9_Click},
-        {"Command18", &Order::Command18_Click}, {"Command19", &Order::Command19_Click},
-        {"Command3", &Order::Command3_Click},   {"Command4", &Order::Command4_Click},
-        {"Command14", &Order::Command14_Click}, {"Command15", &Order::Command15_Click},
-        {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click},
-    };
-    for (const auto& [name, handler] : handlers) {
-        auto* button = controls_.get<QAbstractButton>(QString::fromLatin1(name));
-        QObject::connect(button, &QAbstractButton::clicked, form_, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const std::exception&) {
-                // A handler never ends the program; each reports its own faults.
-            }
-        });
-    }
+    // OPEN (Command11) and SAVE (Command12) have no handler: a click on them does nothing.
+    connectClicks<Order>(controls_, this,
+                         {{"cmdCal", &Order::cmdCal_Click},       {"Command7", &Order::Command7_Click},
+                          {"Command13", &Order::Command13_Click}, {"Command6", &Order::Command6_Click},
+                          {"Command8", &Order::Command8_Click},   {"Command9", &Order::Command9_Click},
+                          {"Command18", &Order::Command18_Click}, {"Command19", &Order::Command19_Click},
+                          {"Command3", &Order::Command3_Click},   {"Command4", &Order::Command4_Click},
+                          {"Command14", &Order::Command14_Click}, {"Command15", &Order::Command15_Click},
+                          {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click}});
 }
 
 void Order::cmdCal_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV1B); }

@@ -1,5 +1,7 @@
 #include "takeoff/KARV1B.h"
 
+#include "platform/forms/Handlers.h"
+
 #include "common/ConfirmPrompt.h"
 #include "common/Context.h"
 #include "platform/forms/FormLabel.h"
@@ -23,14 +25,6 @@ namespace icons = takeoff_icons;
 // The open and save dialogs offer take-off files, whatever the case of their extension.
 const QString kTakeoffFileFilter = QStringLiteral("*.EST *.est");
 
-// Runs a handler's body to its end: no fault may leave a slot or end the program.
-template <typename Body>
-void guarded(Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 // The screen's Thai face is wider than the design's: the input area's prompts are a little
 // condensed so that the longest ends before its box, and the narrow picker lists use a
@@ -282,24 +276,14 @@ std::vector<ControlRow> KARV1B::mainRows() {
 }
 
 void KARV1B::connectMain() {
-    auto onClick = [this](const char* name, void (KARV1B::*handler)()) {
-        if (auto* button = qobject_cast<QAbstractButton*>(controls_.find(QString::fromLatin1(name))))
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    onClick("Command1", &KARV1B::Command1_Click);
-    onClick("Command8", &KARV1B::Command8_Click);
-    onClick("Command5", &KARV1B::Command5_Click);
-    onClick("Command9", &KARV1B::Command9_Click);
-    onClick("Command11", &KARV1B::Command11_Click);
-    onClick("Command19", &KARV1B::Command19_Click);
-    onClick("Command12", &KARV1B::Command12_Click);
-    onClick("Command13", &KARV1B::Command13_Click);
-    onClick("Command14", &KARV1B::Command14_Click);
-    onClick("Command15", &KARV1B::Command15_Click);
-    onClick("Command16", &KARV1B::Command16_Click);
-    onClick("Command17", &KARV1B::Command17_Click);
-    onClick("Command18", &KARV1B::Command18_Click);
+    connectClicks<KARV1B>(controls_, this,
+                          {{"Command1", &KARV1B::Command1_Click},   {"Command8", &KARV1B::Command8_Click},
+                           {"Command5", &KARV1B::Command5_Click},   {"Command9", &KARV1B::Command9_Click},
+                           {"Command11", &KARV1B::Command11_Click}, {"Command19", &KARV1B::Command19_Click},
+                           {"Command12", &KARV1B::Command12_Click}, {"Command13", &KARV1B::Command13_Click},
+                           {"Command14", &KARV1B::Command14_Click}, {"Command15", &KARV1B::Command15_Click},
+                           {"Command16", &KARV1B::Command16_Click}, {"Command17", &KARV1B::Command17_Click},
+                           {"Command18", &KARV1B::Command18_Click}});
 
     for (const ValuePickerSpec& picker : ValuePickers()) {
         const QString label = QString::fromLatin1(picker.label);
@@ -330,26 +314,26 @@ bool KARV1B::isVisible(const QString& name) const { return controls_.isVisible(n
 // ---- leaving, the other windows, open and save ------------------------------------------
 
 void KARV1B::Command8_Click() {
-    guarded([&] {
+    runHandler([&] {
         if (ConfirmPrompt(context().dialogs, prompts::kExitTakeoff)) CloseOwnWindow();
     });
 }
 
 void KARV1B::Command5_Click() {
-    guarded([&] { context().windows.OpenSingleWindow(WindowKind::cata); });
+    runHandler([&] { context().windows.OpenSingleWindow(WindowKind::cata); });
 }
 
 void KARV1B::Command9_Click() {
-    guarded([&] { context().windows.OpenSingleWindow(WindowKind::fcal); });
+    runHandler([&] { context().windows.OpenSingleWindow(WindowKind::fcal); });
 }
 
 // The take-off keeps no files: the dialogs are shown and their answer is not used.
 void KARV1B::Command11_Click() {
-    guarded([&] { context().dialogs.openFile(kTakeoffFileFilter); });
+    runHandler([&] { context().dialogs.openFile(kTakeoffFileFilter); });
 }
 
 void KARV1B::Command19_Click() {
-    guarded([&] { context().dialogs.saveFile(kTakeoffFileFilter); });
+    runHandler([&] { context().dialogs.saveFile(kTakeoffFileFilter); });
 }
 
 // ---- structure types --------------------------------------------------------------------
@@ -363,7 +347,7 @@ void KARV1B::Command17_Click() { chooseStructureType(SlabOnGround); }
 void KARV1B::Command18_Click() { chooseStructureType(Stairs); }
 
 void KARV1B::chooseStructureType(std::int16_t code) {
-    guarded([&] {
+    runHandler([&] {
         const StructureTypeSpec* type = findStructureType(code);
         if (!type) return;
         for (int i = 0; i < 10; ++i) setCaption(kRowPrompts[i], type->rows[i].prompt);
@@ -406,14 +390,14 @@ void KARV1B::List4_Click() { choosePickerItem(QStringLiteral("List4")); }
 void KARV1B::List6_Click() { choosePickerItem(QStringLiteral("List6")); }
 
 void KARV1B::showPickerList(const QString& label) {
-    guarded([&] {
+    runHandler([&] {
         if (const ValuePickerSpec* picker = findPickerByLabel(label))
             setVisible(QString::fromLatin1(picker->list), true);
     });
 }
 
 void KARV1B::choosePickerItem(const QString& listName) {
-    guarded([&] {
+    runHandler([&] {
         const ValuePickerSpec* picker = findPickerByList(listName);
         auto* list = qobject_cast<QListWidget*>(controls_.find(listName));
         if (!picker || !list) return;

@@ -1,5 +1,7 @@
 #include "takeoff/KARV1B.h"
 
+#include "platform/forms/Handlers.h"
+
 #include "common/Context.h"
 #include "common/PrintedPage.h"
 #include "platform/forms/Dialogs.h"
@@ -86,17 +88,11 @@ std::vector<ControlRow> KARV1B::printPanelRows() {
 }
 
 void KARV1B::connectPrintPanel() {
-    const std::pair<const char*, void (KARV1B::*)()> handlers[] = {
-        {"Command6", &KARV1B::Command6_Click},   {"Command36", &KARV1B::Command36_Click},
-        {"Command21", &KARV1B::Command21_Click}, {"Command27", &KARV1B::Command27_Click},
-        {"Command34", &KARV1B::Command34_Click}, {"Command35", &KARV1B::Command35_Click},
-    };
-    for (const auto& [name, handler] : handlers) {
-        // The opening button belongs to the button column; it may be missing from a build.
-        auto* button = qobject_cast<QAbstractButton*>(controls_.find(QString::fromLatin1(name)));
-        if (!button) continue;
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, handler = handler] { (this->*handler)(); });
-    }
+    // Command6 stands in the button column; it opens this panel, so it is wired here.
+    connectClicks<KARV1B>(controls_, this,
+                          {{"Command6", &KARV1B::Command6_Click},   {"Command36", &KARV1B::Command36_Click},
+                           {"Command21", &KARV1B::Command21_Click}, {"Command27", &KARV1B::Command27_Click},
+                           {"Command34", &KARV1B::Command34_Click}, {"Command35", &KARV1B::Command35_Click}});
 }
 
 // Opens the print panel over everything else, with the stored heading values in its boxes.

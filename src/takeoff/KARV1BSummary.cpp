@@ -1,6 +1,8 @@
 // The take-off window's summary commands, its waste and ratio panels and its price panel.
 #include "takeoff/KARV1B.h"
 
+#include "platform/forms/Handlers.h"
+
 #include "common/Context.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
@@ -19,14 +21,6 @@ namespace {
 
 namespace icons = takeoff_icons;
 
-// A handler runs to its end whatever happens inside it: nothing may leave a slot.
-template <typename Body>
-void guarded(Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 // The waste panel's rows, by diameter from 6 to 40 mm. The numbering of the boxes skips
 // Text26 and Text27, which belong to the print panel.
@@ -255,22 +249,15 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
 }
 
 void KARV1B::connectSummaryPanels() {
-    const std::pair<QStringView, void (KARV1B::*)()> clicks[] = {
-        {u"Command2", &KARV1B::Command2_Click},   {u"Command7", &KARV1B::Command7_Click},
-        {u"Command3", &KARV1B::Command3_Click},   {u"Command26", &KARV1B::Command26_Click},
-        {u"Command22", &KARV1B::Command22_Click}, {u"Command23", &KARV1B::Command23_Click},
-        {u"Command24", &KARV1B::Command24_Click}, {u"Command30", &KARV1B::Command30_Click},
-        {u"Command31", &KARV1B::Command31_Click}, {u"Command32", &KARV1B::Command32_Click},
-        {u"Command33", &KARV1B::Command33_Click}, {u"Command25", &KARV1B::Command25_Click},
-        {u"Command28", &KARV1B::Command28_Click}, {u"Command29", &KARV1B::Command29_Click},
-        {u"Command37", &KARV1B::Command37_Click}, {u"Command38", &KARV1B::Command38_Click},
-    };
-    for (const auto& [name, handler] : clicks) {
-        auto* button = qobject_cast<QAbstractButton*>(controls_.find(name.toString()));
-        if (!button) continue;
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [this, handler = handler] { guarded([&] { (this->*handler)(); }); });
-    }
+    connectClicks<KARV1B>(controls_, this,
+                          {{"Command2", &KARV1B::Command2_Click},   {"Command7", &KARV1B::Command7_Click},
+                           {"Command3", &KARV1B::Command3_Click},   {"Command26", &KARV1B::Command26_Click},
+                           {"Command22", &KARV1B::Command22_Click}, {"Command23", &KARV1B::Command23_Click},
+                           {"Command24", &KARV1B::Command24_Click}, {"Command30", &KARV1B::Command30_Click},
+                           {"Command31", &KARV1B::Command31_Click}, {"Command32", &KARV1B::Command32_Click},
+                           {"Command33", &KARV1B::Command33_Click}, {"Command25", &KARV1B::Command25_Click},
+                           {"Command28", &KARV1B::Command28_Click}, {"Command29", &KARV1B::Command29_Click},
+                           {"Command37", &KARV1B::Command37_Click}, {"Command38", &KARV1B::Command38_Click}});
 }
 
 namespace {
@@ -286,7 +273,7 @@ void setEnabled(const Controls& controls, QStringView name, bool enabled) {
 } // namespace
 
 void KARV1B::Command2_Click() {
-    guarded([&] {
+    runHandler([&] {
         SummarySettingsTexts settings;
         for (int d = 0; d < kDiameterCount; ++d) settings.wastePercents[d] = text(kWasteRows[d].box.toString());
         settings.tieWireRatio = text(kTieWireRatioBox.toString());
@@ -303,7 +290,7 @@ void KARV1B::Command2_Click() {
 }
 
 void KARV1B::Command7_Click() {
-    guarded([&] {
+    runHandler([&] {
         clearSummary(state_);
         showCaptions(*this, summaryCaptions(state_.Summary));
         showCaptions(*this, priceCaptions(state_.Prices));
@@ -312,18 +299,18 @@ void KARV1B::Command7_Click() {
 }
 
 void KARV1B::Command3_Click() {
-    guarded([&] {
+    runHandler([&] {
         setVisible(QStringLiteral("Frame2"), true);
         setVisible(QStringLiteral("Frame3"), false);
     });
 }
 
 void KARV1B::Command30_Click() {
-    guarded([&] { setVisible(QStringLiteral("Frame2"), false); });
+    runHandler([&] { setVisible(QStringLiteral("Frame2"), false); });
 }
 
 void KARV1B::Command31_Click() {
-    guarded([&] {
+    runHandler([&] {
         for (int d = 0; d < kDiameterCount; ++d)
             setText(kWasteRows[d].box.toString(), StandardWastePercents[d].toString());
         setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Standard));
@@ -331,29 +318,29 @@ void KARV1B::Command31_Click() {
 }
 
 void KARV1B::Command32_Click() {
-    guarded([&] {
+    runHandler([&] {
         for (const WasteRow& r : kWasteRows) setText(r.box.toString(), kNoWasteText.toString());
         setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::None));
     });
 }
 
 void KARV1B::Command33_Click() {
-    guarded([&] {
+    runHandler([&] {
         for (const WasteRow& r : kWasteRows) setEnabled(controls_, r.box, true);
         setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Custom));
     });
 }
 
 void KARV1B::Command26_Click() {
-    guarded([&] { setVisible(QStringLiteral("Frame1"), true); });
+    runHandler([&] { setVisible(QStringLiteral("Frame1"), true); });
 }
 
 void KARV1B::Command22_Click() {
-    guarded([&] { setVisible(QStringLiteral("Frame1"), false); });
+    runHandler([&] { setVisible(QStringLiteral("Frame1"), false); });
 }
 
 void KARV1B::Command23_Click() {
-    guarded([&] {
+    runHandler([&] {
         setText(kNailsRatioBox.toString(), kStandardNailsRatioText.toString());
         setText(kTieWireRatioBox.toString(), kStandardTieWireRatioText.toString());
         setEnabled(controls_, kNailsRatioBox, false);
@@ -362,22 +349,22 @@ void KARV1B::Command23_Click() {
 }
 
 void KARV1B::Command24_Click() {
-    guarded([&] {
+    runHandler([&] {
         setEnabled(controls_, kNailsRatioBox, true);
         setEnabled(controls_, kTieWireRatioBox, true);
     });
 }
 
 void KARV1B::Command25_Click() {
-    guarded([&] { setVisible(QStringLiteral("Frame4"), true); });
+    runHandler([&] { setVisible(QStringLiteral("Frame4"), true); });
 }
 
 void KARV1B::Command28_Click() {
-    guarded([&] { setVisible(QStringLiteral("Frame4"), false); });
+    runHandler([&] { setVisible(QStringLiteral("Frame4"), false); });
 }
 
 void KARV1B::Command29_Click() {
-    guarded([&] {
+    runHandler([&] {
         PriceTexts material, labour;
         for (int row = 0; row < kPriceRowCount; ++row) {
             material[row] = text(kPriceRows[row].materialBox.toString());
