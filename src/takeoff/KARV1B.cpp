@@ -77,7 +77,7 @@ ControlRow iconButton(const char* name, int left, int top, int side, const QStri
 }
 
 ControlRow pickerList(const char* name, int top, int height) {
-    const ValuePickerSpec* picker = findPickerByList(QString::fromLatin1(name));
+    const ValuePickerDesign* picker = findPickerByList(QString::fromLatin1(name));
     return ControlRow{.name = name, .kind = ControlKind::List, .left = 7200, .top = top, .width = 735,
                       .height = height, .pointSize = kListPointSize, .visible = false,
                       .items = picker ? picker->items : QStringList()};
@@ -146,7 +146,7 @@ FormWindow* KARV1B::buildForm() {
     controls_ = buildControls(form, rows);
     for (const QString& name : kInputPrompts)
         if (QWidget* label = controls_.find(name)) condense(label, kPromptStretch);
-    for (const ValuePickerSpec& picker : ValuePickers()) {
+    for (const ValuePickerDesign& picker : ValuePickers()) {
         if (auto* list = qobject_cast<QListWidget*>(controls_.find(QString::fromLatin1(picker.list)))) {
             condense(list, kListStretch);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -285,7 +285,7 @@ void KARV1B::connectMain() {
                            {"Command16", &KARV1B::Command16_Click}, {"Command17", &KARV1B::Command17_Click},
                            {"Command18", &KARV1B::Command18_Click}});
 
-    for (const ValuePickerSpec& picker : ValuePickers()) {
+    for (const ValuePickerDesign& picker : ValuePickers()) {
         const QString label = QString::fromLatin1(picker.label);
         const QString listName = QString::fromLatin1(picker.list);
         if (auto* prompt = qobject_cast<FormLabel*>(controls_.find(label)))
@@ -348,7 +348,7 @@ void KARV1B::Command18_Click() { chooseStructureType(Stairs); }
 
 void KARV1B::chooseStructureType(std::int16_t code) {
     runHandler([&] {
-        const StructureTypeSpec* type = findStructureType(code);
+        const StructureTypeDesign* type = findStructureType(code);
         if (!type) return;
         for (int i = 0; i < 10; ++i) setCaption(kRowPrompts[i], type->rows[i].prompt);
         setCaption(QStringLiteral("Label11"), type->namePrompt);
@@ -391,14 +391,14 @@ void KARV1B::List6_Click() { choosePickerItem(QStringLiteral("List6")); }
 
 void KARV1B::showPickerList(const QString& label) {
     runHandler([&] {
-        if (const ValuePickerSpec* picker = findPickerByLabel(label))
+        if (const ValuePickerDesign* picker = findPickerByLabel(label))
             setVisible(QString::fromLatin1(picker->list), true);
     });
 }
 
 void KARV1B::choosePickerItem(const QString& listName) {
     runHandler([&] {
-        const ValuePickerSpec* picker = findPickerByList(listName);
+        const ValuePickerDesign* picker = findPickerByList(listName);
         auto* list = qobject_cast<QListWidget*>(controls_.find(listName));
         if (!picker || !list) return;
         const std::optional<QString> chosen = pickedText(*picker, selectedRow(list));

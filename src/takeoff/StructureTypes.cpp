@@ -4,10 +4,10 @@ namespace vantor {
 
 namespace {
 
-using Row = StructureTypeSpec::Row;
-using GroupRow = StructureTypeSpec::GroupRow;
+using Row = StructureTypeDesign::Row;
+using GroupRow = StructureTypeDesign::GroupRow;
 
-std::array<StructureTypeSpec, 7> makeTypes() {
+std::array<StructureTypeDesign, 7> makeTypes() {
     // The footing group when a type does not use it: no prompts, boxes hidden holding "0".
     const std::array<GroupRow, 4> unused{{
         {"", false, "0"},
@@ -15,9 +15,9 @@ std::array<StructureTypeSpec, 7> makeTypes() {
         {"", false, "0"},
         {"", false, "0"},
     }};
-    auto spec = [](std::int16_t code, const char* button, std::array<Row, 10> rows, const char* namePrompt,
+    auto typeRow = [](std::int16_t code, const char* button, std::array<Row, 10> rows, const char* namePrompt,
                    std::array<GroupRow, 4> group, bool rows9And10Shown) {
-        return StructureTypeSpec{code, button, std::move(rows), QString::fromUtf8(namePrompt), std::move(group),
+        return StructureTypeDesign{code, button, std::move(rows), QString::fromUtf8(namePrompt), std::move(group),
                                  rows9And10Shown};
     };
     // The slab on ground or road describes its plate exactly as the slab does.
@@ -37,7 +37,7 @@ std::array<StructureTypeSpec, 7> makeTypes() {
     // "am" vowel is written both as U+0E4D U+0E32 and as U+0E33, as the captions have it.
     return {{
         // beam
-        spec(Beam, "Command12",
+        typeRow(Beam, "Command12",
              {{
                  {"คานกว้าง(ม.) ", "0.2"},
                  {"คานลึก(ม.) ", "0.4"},
@@ -53,7 +53,7 @@ std::array<StructureTypeSpec, 7> makeTypes() {
              "ชื่อคาน",
              unused, true),
         // ground beam
-        spec(GroundBeam, "Command13",
+        typeRow(GroundBeam, "Command13",
              {{
                  {"คานคอดินกว้าง(ม.)", "0.2"},
                  {"คานคอดินลึก(ม.)", "0.4"},
@@ -69,7 +69,7 @@ std::array<StructureTypeSpec, 7> makeTypes() {
              "ชื่อคานคอดิน",
              unused, true),
         // column
-        spec(Column, "Command14",
+        typeRow(Column, "Command14",
              {{
                  {"เสาหน้าตัดกว้าง(ม.)", "0.2"},
                  {"เสาหน้าตัดลึก(ม.)", "0.2"},
@@ -85,12 +85,12 @@ std::array<StructureTypeSpec, 7> makeTypes() {
              "ชื่อเสา",
              unused, true),
         // slab
-        spec(Slab, "Command15",
+        typeRow(Slab, "Command15",
              slabRows,
              "ชื่อพื้น",
              unused, false),
         // footing
-        spec(Footing, "Command16",
+        typeRow(Footing, "Command16",
              {{
                  {"ความกว้างฐานราก(ม.)", "1.2"},
                  {"ความยาวฐานราก(ม.)", "1.2"},
@@ -112,7 +112,7 @@ std::array<StructureTypeSpec, 7> makeTypes() {
              }},
              true),
         // slab on ground or road
-        spec(SlabOnGround, "Command17",
+        typeRow(SlabOnGround, "Command17",
              slabRows,
              "ชื่อพื้นบนดิน",
              {{
@@ -123,7 +123,7 @@ std::array<StructureTypeSpec, 7> makeTypes() {
              }},
              false),
         // stairs
-        spec(Stairs, "Command18",
+        typeRow(Stairs, "Command18",
              {{
                  {"ลูกนอนกว้าง(ม.)", "0.28"},
                  {"ลูกตั้งสูง(ม.)", "0.18"},
@@ -143,13 +143,13 @@ std::array<StructureTypeSpec, 7> makeTypes() {
 
 } // namespace
 
-const std::array<StructureTypeSpec, 7>& StructureTypes() {
-    static const std::array<StructureTypeSpec, 7> types = makeTypes();
+const std::array<StructureTypeDesign, 7>& StructureTypes() {
+    static const std::array<StructureTypeDesign, 7> types = makeTypes();
     return types;
 }
 
-const StructureTypeSpec* findStructureType(std::int16_t code) {
-    for (const StructureTypeSpec& type : StructureTypes())
+const StructureTypeDesign* findStructureType(std::int16_t code) {
+    for (const StructureTypeDesign& type : StructureTypes())
         if (type.code == code) return &type;
     return nullptr;
 }

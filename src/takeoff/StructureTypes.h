@@ -11,7 +11,7 @@ namespace vantor {
 // What a type button writes into the input area. The input area describes every member
 // with the same ten numbered rows, the item name row and the four rows of the footing
 // group; a type gives each row its prompt and default text and says which boxes show.
-struct StructureTypeSpec {
+struct StructureTypeDesign {
     struct Row {
         QString prompt;
         QString text;    // the default text, the plain display text of the default value
@@ -48,9 +48,9 @@ inline constexpr std::array<FootingGroupRow, 4> kFootingGroup{{
 }};
 
 // The seven types, in code order (beam 1 .. stairs 7).
-const std::array<StructureTypeSpec, 7>& StructureTypes();
+const std::array<StructureTypeDesign, 7>& StructureTypes();
 
 // The type of a code 1 .. 7; null for any other code.
-const StructureTypeSpec* findStructureType(std::int16_t code);
+const StructureTypeDesign* findStructureType(std::int16_t code);
 
 } // namespace vantor

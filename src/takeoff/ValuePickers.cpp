@@ -47,8 +47,8 @@ QStringList pileTexts() {
 
 } // namespace
 
-const std::array<ValuePickerSpec, 6>& ValuePickers() {
-    static const std::array<ValuePickerSpec, 6> pickers{{
+const std::array<ValuePickerDesign, 6>& ValuePickers() {
+    static const std::array<ValuePickerDesign, 6> pickers{{
         {"Label1", "List5", "Text1", kDimensionItems, kDimensionTexts},
         {"Label2", "List1", "Text2", kDimensionItems, kDimensionTexts},
         {"Label6", "List2", "Text6", sizeItems(), sizeTexts()},
@@ -59,19 +59,19 @@ const std::array<ValuePickerSpec, 6>& ValuePickers() {
     return pickers;
 }
 
-const ValuePickerSpec* findPickerByLabel(const QString& label) {
-    for (const ValuePickerSpec& picker : ValuePickers())
+const ValuePickerDesign* findPickerByLabel(const QString& label) {
+    for (const ValuePickerDesign& picker : ValuePickers())
         if (label == QLatin1String(picker.label)) return &picker;
     return nullptr;
 }
 
-const ValuePickerSpec* findPickerByList(const QString& list) {
-    for (const ValuePickerSpec& picker : ValuePickers())
+const ValuePickerDesign* findPickerByList(const QString& list) {
+    for (const ValuePickerDesign& picker : ValuePickers())
         if (list == QLatin1String(picker.list)) return &picker;
     return nullptr;
 }
 
-std::optional<QString> pickedText(const ValuePickerSpec& picker, int selectedRow) {
+std::optional<QString> pickedText(const ValuePickerDesign& picker, int selectedRow) {
     if (selectedRow < 0 || selectedRow >= picker.texts.size()) return std::nullopt;
     return picker.texts.at(selectedRow);
 }

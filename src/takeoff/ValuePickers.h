@@ -9,7 +9,7 @@ namespace vantor {
 
 // A pop-up picker of the input area: a click on the prompt label shows the list beside
 // the box, and choosing item i writes the fixed text of row i into the box.
-struct ValuePickerSpec {
+struct ValuePickerDesign {
     const char* label;   // the prompt that shows the list
     const char* list;
     const char* box;     // the box a choice fills
@@ -19,13 +19,13 @@ struct ValuePickerSpec {
 
 // The six pickers: the first two dimensions, the bar sizes of the three bar sets and
 // the piles under one footing.
-const std::array<ValuePickerSpec, 6>& ValuePickers();
+const std::array<ValuePickerDesign, 6>& ValuePickers();
 
-const ValuePickerSpec* findPickerByLabel(const QString& label);
-const ValuePickerSpec* findPickerByList(const QString& list);
+const ValuePickerDesign* findPickerByLabel(const QString& label);
+const ValuePickerDesign* findPickerByList(const QString& list);
 
 // The text a choice of the selected row writes; nothing when no row is selected
 // (a negative index) or the index lies beyond the list.
-std::optional<QString> pickedText(const ValuePickerSpec& picker, int selectedRow);
+std::optional<QString> pickedText(const ValuePickerDesign& picker, int selectedRow);
 
 } // namespace vantor

@@ -114,7 +114,7 @@ TEST(StructureTypeTable, CodesButtonsAndLookup) {
 TEST(StructureTypeTable, MatchesEveryTypesInputArea) {
     for (const ExpectedType& e : kExpected) {
         SCOPED_TRACE(e.button);
-        const StructureTypeSpec* type = findStructureType(e.code);
+        const StructureTypeDesign* type = findStructureType(e.code);
         ASSERT_NE(type, nullptr);
         for (int i = 0; i < 10; ++i) {
             EXPECT_EQ(type->rows[i].prompt, u(e.prompts[i]));
@@ -137,7 +137,7 @@ TEST(StructureTypeTable, MatchesEveryTypesInputArea) {
 TEST(StructureTypeTable, CharacterExactPrompts) {
     const QChar am(0x0E33);
     const QString split = QString(QChar(0x0E4D)) + QChar(0x0E32);
-    for (const StructureTypeSpec& type : StructureTypes()) {
+    for (const StructureTypeDesign& type : StructureTypes()) {
         for (int i = 0; i < 10; ++i) {
             const QString& prompt = type.rows[i].prompt;
             const bool singleAm = i == 6 && (type.code == Beam || type.code == GroundBeam);

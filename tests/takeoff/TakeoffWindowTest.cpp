@@ -129,7 +129,7 @@ TEST_F(TakeoffWindow, OpensWithTheDesignState) {
     EXPECT_EQ(get("Command1")->toolTip(), u("คำนวณถอดแบบ"));
     EXPECT_EQ(get("Command8")->toolTip(), u("ออกจากโปรแกรม"));
 
-    for (const ValuePickerSpec& picker : ValuePickers()) {
+    for (const ValuePickerDesign& picker : ValuePickers()) {
         QListWidget* pickerList = list(picker.list);
         EXPECT_FALSE(w->isVisible(u(picker.list))) << picker.list;
         EXPECT_TRUE(pickerList->selectedItems().isEmpty()) << picker.list;
@@ -289,7 +289,7 @@ TEST(ValuePickerTable, ListsAndTheTextsTheyWrite) {
         {"List4", 12, "40 mm.", "40"},   {"List6", 0, "ไม่มีเข็ม", "0"},   {"List6", 1, "1 ต้น", "1"},
         {"List6", 20, "20 ต้น", "20"}};
     for (const Case& c : cases) {
-        const ValuePickerSpec* picker = findPickerByList(u(c.list));
+        const ValuePickerDesign* picker = findPickerByList(u(c.list));
         ASSERT_NE(picker, nullptr) << c.list;
         EXPECT_EQ(picker->items.value(c.row), u(c.item)) << c.list << " " << c.row;
         EXPECT_EQ(pickedText(*picker, c.row), std::optional<QString>(u(c.written))) << c.list << " " << c.row;
@@ -297,7 +297,7 @@ TEST(ValuePickerTable, ListsAndTheTextsTheyWrite) {
     const std::vector<std::pair<const char*, int>> counts{{"List5", 15}, {"List1", 15}, {"List2", 13},
                                                           {"List3", 13}, {"List4", 13}, {"List6", 21}};
     for (const auto& [name, count] : counts) {
-        const ValuePickerSpec& picker = *findPickerByList(u(name));
+        const ValuePickerDesign& picker = *findPickerByList(u(name));
         EXPECT_EQ(picker.items.size(), count) << name;
         EXPECT_EQ(picker.texts.size(), count) << name;
         EXPECT_EQ(pickedText(picker, -1), std::nullopt) << name;
