@@ -7,6 +7,7 @@
 #include "platform/forms/FormLabel.h"
 #include "platform/forms/Icons.h"
 #include "takeoff/StructureTypes.h"
+#include "takeoff/Summary.h"
 #include "takeoff/TakeoffBackground.h"
 #include "takeoff/TakeoffIcons.h"
 #include "takeoff/ValuePickers.h"
@@ -82,15 +83,6 @@ ControlRow pickerList(const char* name, int top, int height) {
                       .height = height, .pointSize = kListPointSize, .visible = false,
                       .items = picker ? picker->items : QStringList()};
 }
-
-// The summary area's diameter cells, in RebarDiameters order: three to a row, the length
-// label above the weight label.
-const std::array<const char*, kDiameterCount> kLengthLabels{"Label20", "Label21", "Label22", "Label23", "Label24",
-                                                            "Label25", "Label26", "Label27", "Label28", "Label29",
-                                                            "Label46", "Label47", "Label48"};
-const std::array<const char*, kDiameterCount> kWeightLabels{"Label34", "Label35", "Label36", "Label37", "Label38",
-                                                            "Label39", "Label40", "Label41", "Label42", "Label43",
-                                                            "Label60", "Label61", "Label62"};
 
 // Topmost last: raised in this order after every row is built. Labels stay beneath all.
 const QStringList kStackingBottomUp{
@@ -233,9 +225,10 @@ std::vector<ControlRow> KARV1B::mainRows() {
     const std::array<int, 3> columns{600, 2040, 3360};
     const std::array<int, 5> lengthTops{840, 1560, 2280, 3000, 3650};
     const std::array<int, 5> weightTops{1080, 1800, 2520, 3240, 3840};
+    // Three to a row in diameter order, the length label above the weight label.
     for (int i = 0; i < kDiameterCount; ++i) {
-        rows.push_back(value(kLengthLabels[i], columns[i % 3], lengthTops[i / 3], QColor(255, 255, 255)));
-        rows.push_back(value(kWeightLabels[i], columns[i % 3], weightTops[i / 3], QColor(255, 128, 128)));
+        rows.push_back(value(kLengthLabels[i].toString(), columns[i % 3], lengthTops[i / 3], QColor(255, 255, 255)));
+        rows.push_back(value(kWeightLabels[i].toString(), columns[i % 3], weightTops[i / 3], QColor(255, 128, 128)));
     }
     rows.insert(rows.end(), {
         value("Label33", 3000, 3940, QColor(0, 255, 0)),      // excavation

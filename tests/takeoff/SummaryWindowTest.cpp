@@ -180,6 +180,25 @@ TEST_F(SummaryWindow, AddPriceAndClearWriteTheLabels) {
     EXPECT_EQ(box("Text33")->text(), "0.035");
 }
 
+// The beam's defaults through the real buttons: calculate files each set's length under
+// its bar size, and the add picks them up with the waste of that diameter.
+TEST_F(SummaryWindow, ACalculatedBeamAddsThroughTheButtons) {
+    click("Command31");  // standard waste
+    click("Command12");  // beam
+    click("Command1");
+    ASSERT_TRUE(w->isVisible("Command2"));
+    click("Command2");
+    const std::vector<std::pair<const char*, const char*>> expected{
+        {"Label20", "35.28"},  {"Label34", "7.83216"},   // 6 mm
+        {"Label23", "19.184"}, {"Label37", "16.88192"},  // 12 mm
+        {"Label24", "10.656"}, {"Label38", "14.81184"},  // 15 mm
+        {"Label21", "0"},      {"Label35", "0"},         // 9 mm, unused
+        {"Label30", "39.52592"}, {"Label51", "1"}, {"Label52", "1"}, {"Label31", "4"},
+        {"Label94", "16.88192"}, {"Label104", "1"}, {"Label90", "1"}, {"Label89", "4"}};
+    for (const auto& [label, caption] : expected) EXPECT_EQ(w->caption(label), caption) << label;
+    EXPECT_FALSE(w->isVisible("Command2"));
+}
+
 TEST_F(SummaryWindow, AFailingAddShowsTheMessageAndKeepsTheItemPending) {
     calculated(10, 2, 100);
     click("Command2");
