@@ -35,7 +35,8 @@ public:
     double value() const { return value_.value_or(0.0); }
     operator double() const { return value(); }    // NOLINT: empty counts as 0
 
-    bool operator==(const StoredNumber& other) const { return value_ == other.value_; }
+    // Compared by value: an empty number equals 0 (isEmpty() tells the two apart).
+    bool operator==(const StoredNumber& other) const { return value() == other.value(); }
 
 private:
     std::optional<double> value_;

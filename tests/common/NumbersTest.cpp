@@ -251,6 +251,9 @@ TEST(StoredNumber, EmptyCountsAsZero) {
     EXPECT_EQ((empty / Checked(4.0)).value(), 0.0);
     EXPECT_EQ(empty.value(), 0.0);
     EXPECT_NE(empty.value(), 6.0);
+    EXPECT_TRUE(empty == StoredNumber(0.0));   // in a comparison empty counts as 0
+    EXPECT_FALSE(empty == StoredNumber(6.0));
+    EXPECT_TRUE(empty == StoredNumber());
     ExpectFault([&] { Checked(4.0) / empty; }, Kind::DivisionByZero, "4 / empty");
 
     StoredNumber s = empty;
