@@ -104,6 +104,7 @@ Order::~Order() {
 void Order::show() {
     if (!form_) {
         form_ = new FormWindow(QStringLiteral("KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )"), 9480, 6795);
+        form_->setWindowIcon(paintedIcon(oi::counting, 32));
         form_->setBackgroundColour(kWindowBack);
         form_->setBackgroundPainter(paintBackground);
         controls_ = buildControls(form_, orderRows());

@@ -22,6 +22,19 @@ void sheet(QPainter& p) {
     for (int y = 26; y <= 62; y += 12) p.drawLine(QPointF(30, y), QPointF(70, y));
 }
 
+// A cube on the 100 x 100 grid.
+void cube(QPainter& p) {
+    p.setPen(QPen(QColor(0, 60, 120), 4));
+    p.setBrush(QColor(170, 210, 240));
+    p.drawRect(QRectF(12, 30, 56, 56));
+    QPainterPath top;
+    top.moveTo(12, 30); top.lineTo(32, 12); top.lineTo(88, 12); top.lineTo(68, 30); top.closeSubpath();
+    p.drawPath(top);
+    QPainterPath side;
+    side.moveTo(68, 30); side.lineTo(88, 12); side.lineTo(88, 68); side.lineTo(68, 86); side.closeSubpath();
+    p.drawPath(side);
+}
+
 void glyph(QPainter& p, const QRectF& where, const QString& text, const QColor& colour, double size) {
     QFont font = screenFont(kDefaultScreenFamily, size, true);
     font.setPixelSize(static_cast<int>(size));
@@ -67,21 +80,18 @@ void area(QPainter& p, const QRectF& box) {
 
 void volume(QPainter& p, const QRectF& box) {
     toGrid(p, box);
-    p.setPen(QPen(QColor(0, 60, 120), 4));
-    p.setBrush(QColor(170, 210, 240));
-    p.drawRect(QRectF(12, 30, 56, 56));
-    QPainterPath top;
-    top.moveTo(12, 30); top.lineTo(32, 12); top.lineTo(88, 12); top.lineTo(68, 30); top.closeSubpath();
-    p.drawPath(top);
-    QPainterPath side;
-    side.moveTo(68, 30); side.lineTo(88, 12); side.lineTo(88, 68); side.lineTo(68, 86); side.closeSubpath();
-    p.drawPath(side);
+    cube(p);
     glyph(p, QRectF(12, 30, 56, 56), QStringLiteral("m³"), QColor(0, 40, 90), 24);
 }
 
 void volumeTimesCount(QPainter& p, const QRectF& box) {
-    volume(p, box);
-    glyph(p, QRectF(48, 56, 52, 44), QStringLiteral("×n"), QColor(180, 0, 0), 26);
+    // A smaller cube without its unit, so that the count beside it stays readable.
+    toGrid(p, box);
+    p.save();
+    p.scale(0.72, 0.72);
+    cube(p);
+    p.restore();
+    glyph(p, QRectF(40, 58, 60, 42), QStringLiteral("×n"), QColor(190, 0, 0), 40);
 }
 
 void cancelAreaVolume(QPainter& p, const QRectF& box) {
@@ -124,6 +134,20 @@ void headings(QPainter& p, const QRectF& box) {
     pencil.moveTo(50, 80); pencil.lineTo(86, 44); pencil.lineTo(94, 52); pencil.lineTo(58, 88);
     pencil.lineTo(46, 92); pencil.closeSubpath();
     p.drawPath(pencil);
+}
+
+void counting(QPainter& p, const QRectF& box) {
+    toGrid(p, box);
+    p.setPen(QPen(QColor(110, 70, 30), 3));
+    p.setBrush(QColor(190, 140, 80));
+    p.drawRoundedRect(QRectF(16, 10, 68, 84), 6, 6);  // clipboard
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(24, 20, 52, 66));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRoundedRect(QRectF(38, 5, 24, 12), 3, 3);    // clip
+    p.setPen(QPen(QColor(0, 70, 160), 4, Qt::SolidLine, Qt::RoundCap));
+    for (int x = 34; x <= 61; x += 9) p.drawLine(QPointF(x, 36), QPointF(x, 70));  // a tally of five
+    p.drawLine(QPointF(28, 64), QPointF(70, 42));
 }
 
 } // namespace vantor::order_icons

@@ -17,5 +17,6 @@ void cancelAreaVolume(QPainter& p, const QRectF& box);
 void about(QPainter& p, const QRectF& box);
 void printList(QPainter& p, const QRectF& box);
 void headings(QPainter& p, const QRectF& box);
+void counting(QPainter& p, const QRectF& box);         // the window icon: counting materials
 
 } // namespace vantor::order_icons

@@ -25,6 +25,7 @@ struct OrderFixture : ::testing::Test {
 TEST_F(OrderFixture, StartsWithItsDesign) {
     EXPECT_EQ(order.form()->windowTitle(), "KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )");
     EXPECT_EQ(order.form()->size(), QSize(632, 453));
+    EXPECT_FALSE(order.form()->windowIcon().isNull());
     EXPECT_EQ(c().text("txtUnit"), "?");
     const char* buttons[] = {"cmdExit", "cmdCal", "Command7", "Command3", "Command4", "Command15",
                              "Command14", "Command6", "Command9", "Command8", "cmdPrint", "Command13",

@@ -166,7 +166,8 @@ TEST_F(TakeoffWindow, PanelsAndPopUpsStackAsDesigned) {
     const QObjectList order = w->form()->children();
     auto index = [&](const char* name) { return order.indexOf(test::control<QWidget>(w->form(), u(name))); };
     const std::vector<const char*> bottomUp{"Label1", "List5", "Command8", "Text1", "Picture1", "List1", "List2",
-                                            "List3", "List4", "List6", "Text31", "Command25"};
+                                            "List3", "List4", "List6", "Text31", "Frame2", "Frame1",
+                                            "Command25", "Frame4", "Frame3"};
     for (std::size_t i = 1; i < bottomUp.size(); ++i)
         EXPECT_LT(index(bottomUp[i - 1]), index(bottomUp[i])) << bottomUp[i - 1] << " under " << bottomUp[i];
 }
