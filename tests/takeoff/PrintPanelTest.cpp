@@ -134,6 +134,30 @@ TEST_F(PrintPanelTest, CloseButtonStoresTheTwoTextsAndHidesThePanel) {
     EXPECT_TRUE(t.sink.pages.empty());
 }
 
+// The waste button hides the panel but stores nothing: the next opening brings back what
+// the last print stored, not what was typed since.
+TEST_F(PrintPanelTest, WasteButtonHidesThePanelWithoutStoringTheBoxes) {
+    click("Command6");
+    type("Text26", QStringLiteral("อาคารจอดรถ"));
+    type("Text27", QStringLiteral("ผู้ตรวจ"));
+    click("Command21");
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+
+    click("Command6");
+    EXPECT_EQ(window->text("Text26"), QStringLiteral("อาคารจอดรถ"));
+    EXPECT_EQ(window->text("Text27"), QStringLiteral("ผู้ตรวจ"));
+    type("Text26", QStringLiteral("typed, not stored"));
+    type("Text27", QString());
+    click("Command3");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(t.context.headings.ProjectHeading, QStringLiteral("อาคารจอดรถ"));
+    EXPECT_EQ(t.context.headings.EstimatorHeading, QStringLiteral("ผู้ตรวจ"));
+
+    click("Command6");
+    EXPECT_EQ(window->text("Text26"), QStringLiteral("อาคารจอดรถ"));
+    EXPECT_EQ(window->text("Text27"), QStringLiteral("ผู้ตรวจ"));
+}
+
 void fillState(TakeoffState& state) {
     state.Item.PileCount = 6;
     state.Item.ConcreteVolume = 2.75;
