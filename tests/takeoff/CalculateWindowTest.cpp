@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "takeoff/TakeoffWindowFixture.h"
 
 #include "takeoff/KARV1B.h"
 
@@ -26,16 +27,8 @@ const Texts kFooting{{"Text1", "1.2"}, {"Text2", "1.2"},   {"Text3", "0.3"},  {"
                      {"Text9", "1"},   {"Text10", "12"},   {"Text13", "0.1"}, {"Text14", "0.15"},
                      {"Text15", "1"},  {"Text31", "1.2"}};
 
-class CalculateWindow : public ::testing::Test {
+class CalculateWindow : public test::TakeoffWindowFixture {
 protected:
-    void SetUp() override { open(); }
-
-    void open() {
-        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
-        w = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
-        ASSERT_NE(w, nullptr);
-    }
-
     // A member of the given type as its button would leave it, with some boxes changed.
     void enter(StructureTypeCode type, const Texts& defaults, const Texts& changes = {}) {
         w->state().StructureType = type;
@@ -48,9 +41,6 @@ protected:
         for (const QString& label : labels) shown.push_back(w->caption(label));
         return shown;
     }
-
-    test::TestContext t;
-    KARV1B* w = nullptr;
 };
 
 const std::vector<QString> kAllResults{"Label12", "Label13", "Label14", "Label15",

@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "takeoff/TakeoffWindowFixture.h"
 
 #include "platform/forms/FormLabel.h"
 #include "platform/forms/Twips.h"
@@ -14,21 +15,13 @@
 namespace vantor {
 namespace {
 
-class PrintPanelTest : public ::testing::Test {
+class PrintPanelTest : public test::TakeoffWindowFixture {
 protected:
-    void SetUp() override {
-        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
-        window = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
-        ASSERT_NE(window, nullptr);
-        form = window->form();
-        ASSERT_NE(form, nullptr);
-    }
-
     template <typename T = QWidget>
     T* find(const char* name) {
-        return test::control<T>(form, QString::fromLatin1(name));
+        return test::control<T>(w->form(), QString::fromLatin1(name));
     }
-    bool panelShown() { return window->isVisible(QStringLiteral("Frame3")); }
+    bool panelShown() { return w->isVisible(QStringLiteral("Frame3")); }
     void type(const char* box, const QString& text) {
         QLineEdit* edit = find<QLineEdit>(box);
         ASSERT_NE(edit, nullptr) << box;
@@ -39,10 +32,6 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-
-    test::TestContext t;
-    KARV1B* window = nullptr;
-    QWidget* form = nullptr;
 };
 
 TEST_F(PrintPanelTest, PanelHoldsItsControlsAsDesignedAndStartsHidden) {
@@ -95,16 +84,16 @@ TEST_F(PrintPanelTest, OpeningFillsTheBoxesFromTheHeadingValuesEveryTime) {
     click("Command6");
     EXPECT_TRUE(panelShown());
     // A new run's heading values are empty: the design texts vanish.
-    EXPECT_EQ(window->text("Text26"), QString());
-    EXPECT_EQ(window->text("Text27"), QString());
+    EXPECT_EQ(w->text("Text26"), QString());
+    EXPECT_EQ(w->text("Text27"), QString());
 
     t.context.headings.ProjectHeading = QStringLiteral("บ้านสองชั้น");
     t.context.headings.EstimatorHeading = QStringLiteral("ผู้ทดสอบ");
     type("Text26", QStringLiteral("typed, not stored"));
-    window->Command6_Click();  // already shown: the typing is replaced all the same
+    w->Command6_Click();  // already shown: the typing is replaced all the same
     EXPECT_TRUE(panelShown());
-    EXPECT_EQ(window->text("Text26"), QStringLiteral("บ้านสองชั้น"));
-    EXPECT_EQ(window->text("Text27"), QStringLiteral("ผู้ทดสอบ"));
+    EXPECT_EQ(w->text("Text26"), QStringLiteral("บ้านสองชั้น"));
+    EXPECT_EQ(w->text("Text27"), QStringLiteral("ผู้ทดสอบ"));
 }
 
 TEST_F(PrintPanelTest, OpeningHidesTheWastePanelAndLiesOverThePricePanel) {
@@ -119,12 +108,12 @@ TEST_F(PrintPanelTest, OpeningHidesTheWastePanelAndLiesOverThePricePanel) {
     EXPECT_FALSE(prices->isHidden());  // left as it is
     EXPECT_TRUE(panelShown());
     QWidget* panel = find("Frame3");
-    QWidget* hit = form->childAt(panel->geometry().center());
+    QWidget* hit = w->form()->childAt(panel->geometry().center());
     EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit));
 }
 
 TEST_F(PrintPanelTest, CloseButtonStoresTheTwoTextsAndHidesThePanel) {
-    window->Command6_Click();
+    w->Command6_Click();
     type("Text26", QStringLiteral("อาคารเรียน"));
     type("Text27", QString());
     click("Command36");
@@ -144,8 +133,8 @@ TEST_F(PrintPanelTest, WasteButtonHidesThePanelWithoutStoringTheBoxes) {
     ASSERT_EQ(t.sink.pages.size(), 1u);
 
     click("Command6");
-    EXPECT_EQ(window->text("Text26"), QStringLiteral("อาคารจอดรถ"));
-    EXPECT_EQ(window->text("Text27"), QStringLiteral("ผู้ตรวจ"));
+    EXPECT_EQ(w->text("Text26"), QStringLiteral("อาคารจอดรถ"));
+    EXPECT_EQ(w->text("Text27"), QStringLiteral("ผู้ตรวจ"));
     type("Text26", QStringLiteral("typed, not stored"));
     type("Text27", QString());
     click("Command3");
@@ -154,8 +143,8 @@ TEST_F(PrintPanelTest, WasteButtonHidesThePanelWithoutStoringTheBoxes) {
     EXPECT_EQ(t.context.headings.EstimatorHeading, QStringLiteral("ผู้ตรวจ"));
 
     click("Command6");
-    EXPECT_EQ(window->text("Text26"), QStringLiteral("อาคารจอดรถ"));
-    EXPECT_EQ(window->text("Text27"), QStringLiteral("ผู้ตรวจ"));
+    EXPECT_EQ(w->text("Text26"), QStringLiteral("อาคารจอดรถ"));
+    EXPECT_EQ(w->text("Text27"), QStringLiteral("ผู้ตรวจ"));
 }
 
 void fillState(TakeoffState& state) {
@@ -191,9 +180,9 @@ const PanelCommand kPanelCommands[] = {
 };
 
 TEST_F(PrintPanelTest, EachPanelCommandStoresTheHeadingsPrintsItsPageAndClosesThePanel) {
-    fillState(window->state());
+    fillState(w->state());
     for (const PanelCommand& command : kPanelCommands) {
-        window->Command6_Click();
+        w->Command6_Click();
         const PrintHeader header{QStringLiteral("โรงงาน ") + command.button, QStringLiteral("ช่างประเมิน")};
         type("Text26", header.project);
         type("Text27", header.estimator);
@@ -204,20 +193,20 @@ TEST_F(PrintPanelTest, EachPanelCommandStoresTheHeadingsPrintsItsPageAndClosesTh
         EXPECT_EQ(t.context.headings.ProjectHeading, header.project) << command.button;
         EXPECT_EQ(t.context.headings.EstimatorHeading, header.estimator) << command.button;
         ASSERT_EQ(t.sink.pages.size(), before + 1) << command.button;
-        EXPECT_EQ(t.sink.pages.back(), command.page(*window, header)) << command.button;
+        EXPECT_EQ(t.sink.pages.back(), command.page(*w, header)) << command.button;
         EXPECT_FALSE(panelShown()) << command.button;
     }
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
     // Printing changes nothing it prints.
     TakeoffState fresh;
     fillState(fresh);
-    EXPECT_EQ(window->state().Item.ConcreteVolume, fresh.Item.ConcreteVolume);
-    EXPECT_EQ(window->state().Summary.Nails, fresh.Summary.Nails);
+    EXPECT_EQ(w->state().Item.ConcreteVolume, fresh.Item.ConcreteVolume);
+    EXPECT_EQ(w->state().Summary.Nails, fresh.Summary.Nails);
 }
 
 TEST_F(PrintPanelTest, AFailedPrintLeavesThePanelOpenAndSaysSoButTheHeadingsAreStored) {
     for (const PanelCommand& command : kPanelCommands) {
-        window->Command6_Click();
+        w->Command6_Click();
         type("Text26", QStringLiteral("ไม่มีกระดาษ"));
         t.sink.failNext = true;
         const int messages = t.dialogs.messages().size();
@@ -232,7 +221,7 @@ TEST_F(PrintPanelTest, AFailedPrintLeavesThePanelOpenAndSaysSoButTheHeadingsAreS
 }
 
 TEST_F(PrintPanelTest, BillCommandsPrintWithTheBoxesAsTheyStandAndCloseThePricePanel) {
-    fillState(window->state());
+    fillState(w->state());
     QWidget* prices = find("Frame4");
     ASSERT_NE(prices, nullptr);
     struct Case {
@@ -248,7 +237,7 @@ TEST_F(PrintPanelTest, BillCommandsPrintWithTheBoxesAsTheyStandAndCloseThePriceP
         EXPECT_EQ(t.context.headings.EstimatorHeading, header.estimator) << c.button;
         ASSERT_FALSE(t.sink.pages.empty()) << c.button;
         EXPECT_EQ(t.sink.pages.back(),
-                  EstimateBill(window->state().Summary, window->state().Prices, header, c.language))
+                  EstimateBill(w->state().Summary, w->state().Prices, header, c.language))
             << c.button;
         EXPECT_TRUE(prices->isHidden()) << c.button;
     }

@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "takeoff/TakeoffWindowFixture.h"
 #include "takeoff/KARV1B.h"
 #include "takeoff/StructureTypes.h"
 
@@ -64,14 +65,8 @@ const std::vector<ExpectedType> kExpected{
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-class StructureTypeButtons : public ::testing::Test {
+class StructureTypeButtons : public test::TakeoffWindowFixture {
 protected:
-    void SetUp() override {
-        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
-        w = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
-        ASSERT_NE(w, nullptr);
-    }
-    void click(const char* name) { test::control<QAbstractButton>(w->form(), u(name))->click(); }
 
     void expectInputArea(const ExpectedType& e) {
         SCOPED_TRACE(e.button);
@@ -93,9 +88,6 @@ protected:
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text11"})
             EXPECT_TRUE(w->isVisible(u(name))) << name;
     }
-
-    test::TestContext t;
-    KARV1B* w = nullptr;
 };
 
 TEST(StructureTypeTable, CodesButtonsAndLookup) {

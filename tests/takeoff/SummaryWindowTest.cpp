@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "takeoff/TakeoffWindowFixture.h"
 
 #include "takeoff/KARV1B.h"
 #include "takeoff/PriceTable.h"
@@ -16,29 +17,8 @@ const std::array<QString, kDiameterCount> kWasteBoxes{"Text16", "Text17", "Text1
                                                       "Text21", "Text22", "Text23", "Text24", "Text25",
                                                       "Text28", "Text29", "Text30"};
 
-class SummaryWindow : public ::testing::Test {
+class SummaryWindow : public test::TakeoffWindowFixture {
 protected:
-    void SetUp() override { open(); }
-
-    void open() {
-        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
-        w = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
-        ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->form(), nullptr);
-    }
-
-    void reopen() {
-        w->CloseOwnWindow();
-        test::processEvents();
-        open();
-    }
-
-    void click(const QString& name) {
-        auto* button = test::control<QAbstractButton>(w->form(), name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        button->click();
-    }
-
     QLineEdit* box(const QString& name) {
         auto* edit = test::control<QLineEdit>(w->form(), name);
         EXPECT_NE(edit, nullptr) << name.toStdString();
@@ -56,9 +36,6 @@ protected:
         item.PileCount = piles;
         w->setVisible("Command2", true);
     }
-
-    test::TestContext t;
-    KARV1B* w = nullptr;
 };
 
 TEST_F(SummaryWindow, PanelsShowAndHideFromTheirButtons) {

@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "takeoff/TakeoffWindowFixture.h"
 #include "common/ConfirmPrompt.h"
 #include "platform/forms/FormLabel.h"
 #include "takeoff/KARV1B.h"
@@ -51,23 +52,8 @@ Snapshot snapshot(QWidget* form) {
     return s;
 }
 
-class TakeoffWindow : public ::testing::Test {
+class TakeoffWindow : public test::TakeoffWindowFixture {
 protected:
-    void SetUp() override { open(); }
-
-    void open() {
-        t.context.windows.OpenSingleWindow(WindowKind::KARV1B);
-        w = t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isLoaded());
-    }
-    template <typename T = QWidget>
-    T* get(const QString& name) {
-        T* widget = test::control<T>(w->form(), name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-    void click(const char* name) { get<QAbstractButton>(u(name))->click(); }
     void clickLabel(const char* name, QPoint at = QPoint(4, 4)) {
         QTest::mouseClick(get<QLabel>(u(name)), Qt::LeftButton, {}, at);
     }
@@ -77,9 +63,6 @@ protected:
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
-
-    test::TestContext t;
-    KARV1B* w = nullptr;
 };
 
 // ---- the window as designed ---------------------------------------------------------------
