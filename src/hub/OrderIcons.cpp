@@ -1,6 +1,6 @@
 #include "hub/OrderIcons.h"
 
-#include "platform/forms/Fonts.h"
+#include "platform/forms/IconKit.h"
 
 #include <QPainterPath>
 
@@ -8,19 +8,8 @@ namespace vantor::order_icons {
 
 namespace {
 
-// Icons are drawn on a 100 x 100 grid scaled into the box.
-void toGrid(QPainter& p, const QRectF& box) {
-    p.translate(box.topLeft());
-    p.scale(box.width() / 100.0, box.height() / 100.0);
-}
-
-void sheet(QPainter& p) {
-    p.setPen(QPen(QColor(60, 60, 60), 3));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(22, 10, 56, 80));
-    p.setPen(QPen(QColor(120, 120, 120), 3));
-    for (int y = 26; y <= 62; y += 12) p.drawLine(QPointF(30, y), QPointF(70, y));
-}
+// The sheet of the paper icons.
+void sheet(QPainter& p) { drawSheet(p, QRectF(22, 10, 56, 80)); }
 
 // A cube on the 100 x 100 grid.
 void cube(QPainter& p) {
@@ -35,18 +24,10 @@ void cube(QPainter& p) {
     p.drawPath(side);
 }
 
-void glyph(QPainter& p, const QRectF& where, const QString& text, const QColor& colour, double size) {
-    QFont font = screenFont(kDefaultScreenFamily, size, true);
-    font.setPixelSize(static_cast<int>(size));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(where, Qt::AlignCenter, text);
-}
-
 } // namespace
 
 void takeoff(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(70, 70, 70), 3));
     p.setBrush(QColor(190, 190, 190));
     p.drawRect(QRectF(10, 30, 80, 22));   // beam
@@ -55,47 +36,47 @@ void takeoff(QPainter& p, const QRectF& box) {
     p.setPen(QPen(QColor(200, 0, 0), 3));
     p.drawLine(QPointF(14, 47), QPointF(86, 47));  // bars
     p.drawLine(QPointF(14, 35), QPointF(86, 35));
-    glyph(p, QRectF(0, 0, 100, 28), QStringLiteral("1"), QColor(0, 0, 160), 26);
+    drawGlyphs(p, QRectF(0, 0, 100, 28), QStringLiteral("1"), QColor(0, 0, 160), 26);
 }
 
 void quotationSheet(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     sheet(p);
-    glyph(p, QRectF(40, 55, 50, 40), QStringLiteral("฿"), QColor(0, 120, 0), 34);
+    drawGlyphs(p, QRectF(40, 55, 50, 40), QStringLiteral("฿"), QColor(0, 120, 0), 34);
 }
 
 void summaryQuotation(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     sheet(p);
-    glyph(p, QRectF(40, 55, 50, 40), QStringLiteral("Σ"), QColor(0, 0, 170), 34);
+    drawGlyphs(p, QRectF(40, 55, 50, 40), QStringLiteral("Σ"), QColor(0, 0, 170), 34);
 }
 
 void area(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(0, 90, 0), 4));
     p.setBrush(QColor(170, 230, 170));
     p.drawRect(QRectF(14, 14, 72, 72));
-    glyph(p, QRectF(14, 14, 72, 72), QStringLiteral("m²"), QColor(0, 60, 0), 30);
+    drawGlyphs(p, QRectF(14, 14, 72, 72), QStringLiteral("m²"), QColor(0, 60, 0), 30);
 }
 
 void volume(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     cube(p);
-    glyph(p, QRectF(12, 30, 56, 56), QStringLiteral("m³"), QColor(0, 40, 90), 24);
+    drawGlyphs(p, QRectF(12, 30, 56, 56), QStringLiteral("m³"), QColor(0, 40, 90), 24);
 }
 
 void volumeTimesCount(QPainter& p, const QRectF& box) {
     // A smaller cube without its unit, so that the count beside it stays readable.
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.save();
     p.scale(0.72, 0.72);
     cube(p);
     p.restore();
-    glyph(p, QRectF(40, 58, 60, 42), QStringLiteral("×n"), QColor(190, 0, 0), 40);
+    drawGlyphs(p, QRectF(40, 58, 60, 42), QStringLiteral("×n"), QColor(190, 0, 0), 40);
 }
 
 void cancelAreaVolume(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(90, 90, 90), 4));
     p.setBrush(QColor(220, 220, 220));
     p.drawRect(QRectF(14, 14, 72, 72));
@@ -105,15 +86,15 @@ void cancelAreaVolume(QPainter& p, const QRectF& box) {
 }
 
 void about(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(0, 70, 160), 4));
     p.setBrush(QColor(200, 225, 255));
     p.drawEllipse(QRectF(12, 12, 76, 76));
-    glyph(p, QRectF(12, 12, 76, 76), QStringLiteral("i"), QColor(0, 70, 160), 50);
+    drawGlyphs(p, QRectF(12, 12, 76, 76), QStringLiteral("i"), QColor(0, 70, 160), 50);
 }
 
 void printList(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(60, 60, 60), 3));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(28, 8, 44, 40));           // paper
@@ -126,7 +107,7 @@ void printList(QPainter& p, const QRectF& box) {
 }
 
 void headings(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     sheet(p);
     p.setBrush(QColor(255, 220, 120));
     p.setPen(QPen(QColor(120, 80, 0), 3));
@@ -137,7 +118,7 @@ void headings(QPainter& p, const QRectF& box) {
 }
 
 void counting(QPainter& p, const QRectF& box) {
-    toGrid(p, box);
+    IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(110, 70, 30), 3));
     p.setBrush(QColor(190, 140, 80));
     p.drawRoundedRect(QRectF(16, 10, 68, 84), 6, 6);  // clipboard
