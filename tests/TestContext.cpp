@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <gtest/gtest.h>
 
 namespace vantor::test {
 
@@ -13,6 +14,9 @@ TestContext::TestContext() { registerWindows(context); }
 TestContext::~TestContext() {
     context.windows.closeAll();
     processEvents();
+    // A handler fault nobody foresaw is a fault of the program, whatever the test asserted.
+    const QStringList faults = dialogs.handlerFaults();
+    EXPECT_TRUE(faults.isEmpty()) << "handler faults: " << faults.join(QStringLiteral(" | ")).toStdString();
 }
 
 void processEvents() {

@@ -11,7 +11,8 @@
 namespace vantor::test {
 
 // A fresh program context for one test: scripted dialogs, a recording printer and every
-// window kind registered as the program registers them.
+// window kind registered as the program registers them. Its end fails the test if a handler
+// met a fault nobody foresaw (a test that provokes one on purpose clears dialogs.calls).
 struct TestContext {
     TestContext();
     ~TestContext();

@@ -2,13 +2,14 @@
 
 #include "common/ConfirmPrompt.h"
 #include "common/Context.h"
+#include "common/HeadingPanel.h"
 #include "common/Numbers.h"
 #include "hub/AreaVolume.h"
 #include "hub/OrderIcons.h"
 #include "platform/forms/Handlers.h"
+#include "platform/forms/SharedIcons.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
-#include "takeoff/TakeoffIcons.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,69 +21,60 @@ namespace vantor {
 namespace {
 
 using K = ControlKind;
-namespace ti = takeoff_icons;
 namespace oi = order_icons;
 
 const QColor kFactorBack(192, 255, 192);
-const QColor kPanelBack(255, 224, 192);
 const QColor kWindowBack(0, 64, 112);
 
 ControlRow gridButton(const char* name, int left, int top, const char* tooltip, IconPainter icon) {
-    return {.name = name, .kind = K::IconButton, .left = left, .top = top, .width = 615, .height = 615,
-            .tooltip = QString::fromUtf8(tooltip), .icon = icon};
+    return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(QString::fromUtf8(tooltip)).withIcon(icon);
 }
 
 ControlRow factorBox(const char* name, int top) {
-    return {.name = name, .kind = K::TextBox, .left = 7320, .top = top, .width = 615, .height = 315,
-            .text = "?", .back = kFactorBack, .pointSize = 9.75, .bold = true, .visible = false};
+    return ControlRow::textBox(name, {7320, top, 615, 315}).withText("?").withBack(kFactorBack).withFont(9.75, true).hidden();
 }
+
+const HeadingPanelLayout kHeadingPanel{
+    .frame = "Frame1", .place = {3120, 1080, 4815, 2175},
+    .projectCaption = "Label1", .projectCaptionPlace = {240, 240, 1695, 375}, .projectCaptionText = "ชื่อโครงการ",
+    .projectBox = "Text6", .projectBoxPlace = {2040, 240, 2415, 375},
+    .estimatorCaption = "Label2", .estimatorCaptionPlace = {240, 720, 1695, 375}, .estimatorCaptionText = "ผู้ประมาณการ",
+    .estimatorBox = "Text7", .estimatorBoxPlace = {2040, 720, 2415, 375},
+    .returnButton = "Command19", .returnPlace = {3840, 1320, 615, 615}};
 
 // In creation order: a later row lies above an earlier one, so the heading panel comes
 // last and covers the factor boxes and the compute button.
 std::vector<ControlRow> orderRows() {
-    return {
-        {.name = "fra2", .kind = K::Frame, .left = 120, .top = 480, .width = 6615, .height = 550},
-        {.name = "txtName", .kind = K::TextBox, .left = 255, .top = 170, .width = 5160, .height = 315,
-         .parent = "fra2", .back = Qt::white},
-        {.name = "txtUnit", .kind = K::TextBox, .left = 5400, .top = 170, .width = 1125, .height = 315,
-         .text = "?", .parent = "fra2", .back = kFactorBack, .pointSize = 12, .bold = true},
+    std::vector<ControlRow> rows{
+        ControlRow::frame("fra2", {120, 480, 6615, 550}),
+        ControlRow::textBox("txtName", {255, 170, 5160, 315}).inFrame("fra2").withBack(Qt::white),
+        ControlRow::textBox("txtUnit", {5400, 170, 1125, 315}).inFrame("fra2").withText("?")
+            .withBack(kFactorBack).withFont(12, true),
 
-        gridButton("cmdExit", 8040, 120, "ออกจากโปรแกรม", ti::exitWindow),
+        gridButton("cmdExit", 8040, 120, "ออกจากโปรแกรม", icons::exitDoor),
         gridButton("cmdCal", 8760, 120, "KARV-01C", oi::takeoff),
         gridButton("Command7", 8040, 840, "พิมพ์ใบเสนอราคา", oi::quotationSheet),
         gridButton("Command3", 8040, 1560, "คำนวณพื้นที่", oi::area),
         gridButton("Command4", 8760, 1560, "คำนวณปริมาตร", oi::volume),
         gridButton("Command15", 8040, 2280, "ยกเลิกการคำนวณพื้นที่และปริมาตร", oi::cancelAreaVolume),
         gridButton("Command14", 8760, 2280, "คำนวณปริมาตรxจำนวน", oi::volumeTimesCount),
-        gridButton("Command6", 8760, 3000, "ผลิตภัณฑ์", ti::catalogue),
-        gridButton("Command9", 8040, 3720, "เครื่องคิดเลข", ti::calculator),
-        gridButton("Command8", 8760, 3720, "PROGRAMER", oi::about),
+        gridButton("Command6", 8760, 3000, "ผลิตภัณฑ์", icons::catalogue),
+        gridButton("Command9", 8040, 3720, "เครื่องคิดเลข", icons::calculator),
+        gridButton("Command8", 8760, 3720, "PROGRAMER", icons::about),
         gridButton("cmdPrint", 8040, 4440, "พิมพ์รายการข้อมูล", oi::printList),
         gridButton("Command13", 8040, 5160, "พิมพ์ใบสรุป", oi::summaryQuotation),
         gridButton("Command18", 8760, 5160, "ใส่ชื่อหัวเรื่องที่ต้องการพิมพ์", oi::headings),
-        gridButton("Command11", 8040, 5880, "OPEN", ti::openFile),
-        gridButton("Command12", 8760, 5880, "SAVE", ti::saveFile),
+        gridButton("Command11", 8040, 5880, "OPEN", icons::openFile),
+        gridButton("Command12", 8760, 5880, "SAVE", icons::saveFile),
 
         factorBox("Text5", 840),
         factorBox("Text2", 1200),
         factorBox("Text3", 1560),
         factorBox("Text4", 1920),
-        {.name = "Command16", .kind = K::Button, .left = 7440, .top = 2400, .width = 375, .height = 375,
-         .visible = false},
-
-        {.name = "Frame1", .kind = K::Frame, .left = 3120, .top = 1080, .width = 4815, .height = 2175,
-         .back = kPanelBack, .visible = false},
-        {.name = "Label1", .kind = K::Label, .left = 240, .top = 240, .width = 1695, .height = 375,
-         .text = "ชื่อโครงการ", .parent = "Frame1", .pointSize = 12},
-        {.name = "Text6", .kind = K::TextBox, .left = 2040, .top = 240, .width = 2415, .height = 375,
-         .text = "NEW BUILDING", .parent = "Frame1", .bold = true},
-        {.name = "Label2", .kind = K::Label, .left = 240, .top = 720, .width = 1695, .height = 375,
-         .text = "ผู้ประมาณการ", .parent = "Frame1", .pointSize = 12},
-        {.name = "Text7", .kind = K::TextBox, .left = 2040, .top = 720, .width = 2415, .height = 375,
-         .text = "ENGINEER", .parent = "Frame1", .bold = true},
-        {.name = "Command19", .kind = K::IconButton, .left = 3840, .top = 1320, .width = 615, .height = 615,
-         .tooltip = "RETURN", .parent = "Frame1", .icon = ti::returnBack},
+        ControlRow::button("Command16", {7440, 2400, 375, 375}).hidden(),
     };
+    for (ControlRow& row : headingPanelRows(kHeadingPanel)) rows.push_back(std::move(row));
+    return rows;
 }
 
 void paintBackground(QPainter& p) {
@@ -119,7 +111,7 @@ void Order::show() {
 
 void Order::connectHandlers() {
     // OPEN (Command11) and SAVE (Command12) have no handler: a click on them does nothing.
-    connectClicks<Order>(controls_, this,
+    connectClicks<Order>(controls_, context_.dialogs, this,
                          {{"cmdCal", &Order::cmdCal_Click},       {"Command7", &Order::Command7_Click},
                           {"Command13", &Order::Command13_Click}, {"Command6", &Order::Command6_Click},
                           {"Command8", &Order::Command8_Click},   {"Command9", &Order::Command9_Click},
@@ -136,19 +128,16 @@ void Order::Command6_Click() { context_.windows.OpenSingleWindow(WindowKind::cat
 void Order::Command8_Click() { context_.windows.OpenSingleWindow(WindowKind::pgm); }
 void Order::Command9_Click() { context_.windows.OpenSingleWindow(WindowKind::fcal); }
 
-void Order::fillHeadingBoxes() {
-    controls_.setText("Text6", context_.headings.ProjectHeading);
-    controls_.setText("Text7", context_.headings.EstimatorHeading);
-}
-
 void Order::Command18_Click() {
-    controls_.setVisible("Frame1", true);
-    fillHeadingBoxes();
+    const HeadingPanel panel(controls_, kHeadingPanel);
+    panel.show();
+    panel.fill(context_.headings);
 }
 
 void Order::Command19_Click() {
-    controls_.setVisible("Frame1", false);
-    fillHeadingBoxes();
+    const HeadingPanel panel(controls_, kHeadingPanel);
+    panel.hide();
+    panel.fill(context_.headings);
 }
 
 void Order::applyFactorSetup(int setup) {

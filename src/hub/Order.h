@@ -49,7 +49,6 @@ public:
 private:
     void connectHandlers();
     void applyFactorSetup(int setup);
-    void fillHeadingBoxes();
 
     Context& context_;
     QPointer<FormWindow> form_;

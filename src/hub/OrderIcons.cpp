@@ -85,14 +85,6 @@ void cancelAreaVolume(QPainter& p, const QRectF& box) {
     p.drawLine(QPointF(76, 24), QPointF(24, 76));
 }
 
-void about(QPainter& p, const QRectF& box) {
-    IconCanvas canvas(p, box);
-    p.setPen(QPen(QColor(0, 70, 160), 4));
-    p.setBrush(QColor(200, 225, 255));
-    p.drawEllipse(QRectF(12, 12, 76, 76));
-    drawGlyphs(p, QRectF(12, 12, 76, 76), QStringLiteral("i"), QColor(0, 70, 160), 50);
-}
-
 void printList(QPainter& p, const QRectF& box) {
     IconCanvas canvas(p, box);
     p.setPen(QPen(QColor(60, 60, 60), 3));

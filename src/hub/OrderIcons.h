@@ -14,7 +14,6 @@ void area(QPainter& p, const QRectF& box);
 void volume(QPainter& p, const QRectF& box);
 void volumeTimesCount(QPainter& p, const QRectF& box);
 void cancelAreaVolume(QPainter& p, const QRectF& box);
-void about(QPainter& p, const QRectF& box);
 void printList(QPainter& p, const QRectF& box);
 void headings(QPainter& p, const QRectF& box);
 void counting(QPainter& p, const QRectF& box);         // the window icon: counting materials

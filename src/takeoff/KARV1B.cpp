@@ -1,6 +1,7 @@
 #include "takeoff/KARV1B.h"
 
 #include "platform/forms/Handlers.h"
+#include "platform/forms/SharedIcons.h"
 
 #include "common/ConfirmPrompt.h"
 #include "common/Context.h"
@@ -21,7 +22,7 @@ namespace vantor {
 
 namespace {
 
-namespace icons = takeoff_icons;
+namespace ti = takeoff_icons;
 
 // The open and save dialogs offer take-off files, whatever the case of their extension.
 const QString kTakeoffFileFilter = QStringLiteral("*.EST *.est");
@@ -130,30 +131,28 @@ KARV1B::KARV1B(Context& context) : SingleWindow(context) {}
 
 FormWindow* KARV1B::buildForm() {
     auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), 9480, 6795);
-    form->setWindowIcon(paintedIcon(icons::beam, 32));
+    form->setWindowIcon(paintedIcon(ti::beam, 32));
     form->setBackgroundPainter(paintTakeoffBackground);
     std::vector<ControlRow> rows = mainRows();
     for (auto&& more : {summaryPanelRows(), printPanelRows()})
         rows.insert(rows.end(), more.begin(), more.end());
     controls_ = buildControls(form, rows);
     for (const QString& name : kInputPrompts)
-        if (QWidget* label = controls_.find(name)) condense(label, kPromptStretch);
+        condense(controls_.widget(name), kPromptStretch);
     for (const ValuePickerDesign& picker : ValuePickers()) {
-        if (auto* list = qobject_cast<QListWidget*>(controls_.find(QString::fromLatin1(picker.list)))) {
-            condense(list, kListStretch);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            list->setTextElideMode(Qt::ElideNone);
-        }
+        auto* list = controls_.get<QListWidget>(QString::fromLatin1(picker.list));
+        condense(list, kListStretch);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
     }
-    for (const QString& name : kStackingBottomUp)
-        if (QWidget* widget = controls_.find(name)) widget->raise();
+    for (const QString& name : kStackingBottomUp) controls_.widget(name)->raise();
     // The type picture takes the focus in its turn, as a picture box does.
-    if (QWidget* picture = controls_.find(QStringLiteral("Picture1"))) picture->setFocusPolicy(Qt::TabFocus);
+    controls_.widget(QStringLiteral("Picture1"))->setFocusPolicy(Qt::TabFocus);
     setTabOrder(controls_, tabOrder());
     connectMain();
     connectSummaryPanels();
     connectPrintPanel();
-    if (QWidget* calculate = controls_.find(QStringLiteral("Command1"))) calculate->setFocus();
+    controls_.widget(QStringLiteral("Command1"))->setFocus();
     return form;
 }
 
@@ -204,7 +203,7 @@ std::vector<ControlRow> KARV1B::mainRows() {
 
         // The type picture: its own design picture until a type button is pressed.
         ControlRow{.name = "Picture1", .kind = ControlKind::Picture, .left = 4200, .top = 4200, .width = 540,
-                   .height = 540, .icon = icons::noType},
+                   .height = 540, .icon = ti::noType},
 
         // Item result area.
         value("Label14", 5160, 4200, QColor(255, 255, 192)),  // bar size of set 1
@@ -242,23 +241,23 @@ std::vector<ControlRow> KARV1B::mainRows() {
         value("Label49", 2640, 6180, QColor(255, 192, 255)),  // piles
         ControlRow{.name = "Label63", .kind = ControlKind::Label, .left = 1680, .top = 3480,
                    .text = QStringLiteral("เหล็กไม่ได้คิดเผื่อเศษ"), .fore = QColor(255, 255, 128)},
-        iconButton("Command2", 360, 120, 495, QStringLiteral("รวมผลสรุป"), icons::addToSummary, false),
-        iconButton("Command7", 3360, 120, 495, QStringLiteral("ลบผลสรุป"), icons::clearSummary),
-        iconButton("Command25", 4200, 4800, 615, QStringLiteral("แก้ไขราคา"), icons::prices),
+        iconButton("Command2", 360, 120, 495, QStringLiteral("รวมผลสรุป"), ti::addToSummary, false),
+        iconButton("Command7", 3360, 120, 495, QStringLiteral("ลบผลสรุป"), ti::clearSummary),
+        iconButton("Command25", 4200, 4800, 615, QStringLiteral("แก้ไขราคา"), ti::prices),
 
         // The button column.
-        iconButton("Command8", 8040, 120, 615, QStringLiteral("ออกจากโปรแกรม"), icons::exitWindow),
-        iconButton("Command12", 8760, 120, 615, QStringLiteral("ถอดแบบคาน"), icons::beam),
-        iconButton("Command13", 8040, 840, 615, QStringLiteral("ถอดแบบคานคอดิน"), icons::groundBeam),
-        iconButton("Command14", 8760, 840, 615, QStringLiteral("ถอดแบบเสา"), icons::column),
-        iconButton("Command15", 8040, 1560, 615, QStringLiteral("ถอดแบบพื้น"), icons::slab),
-        iconButton("Command16", 8760, 1560, 615, QStringLiteral("ถอดแบบฐานราก"), icons::footing),
-        iconButton("Command17", 8040, 2280, 615, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), icons::slabOnGround),
-        iconButton("Command18", 8760, 2280, 615, QStringLiteral("ถอดแบบบันได"), icons::stairs),
+        iconButton("Command8", 8040, 120, 615, QStringLiteral("ออกจากโปรแกรม"), icons::exitDoor),
+        iconButton("Command12", 8760, 120, 615, QStringLiteral("ถอดแบบคาน"), ti::beam),
+        iconButton("Command13", 8040, 840, 615, QStringLiteral("ถอดแบบคานคอดิน"), ti::groundBeam),
+        iconButton("Command14", 8760, 840, 615, QStringLiteral("ถอดแบบเสา"), ti::column),
+        iconButton("Command15", 8040, 1560, 615, QStringLiteral("ถอดแบบพื้น"), ti::slab),
+        iconButton("Command16", 8760, 1560, 615, QStringLiteral("ถอดแบบฐานราก"), ti::footing),
+        iconButton("Command17", 8040, 2280, 615, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), ti::slabOnGround),
+        iconButton("Command18", 8760, 2280, 615, QStringLiteral("ถอดแบบบันได"), ti::stairs),
         iconButton("Command5", 8760, 3000, 615, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
         iconButton("Command9", 8040, 3720, 615, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
-        iconButton("Command3", 8760, 3720, 615, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), icons::waste),
-        iconButton("Command6", 8040, 4440, 615, QStringLiteral("พิมพ์รายการ"), icons::printPanel),
+        iconButton("Command3", 8760, 3720, 615, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), ti::waste),
+        iconButton("Command6", 8040, 4440, 615, QStringLiteral("พิมพ์รายการ"), ti::printPanel),
         ControlRow{.name = "Command1", .kind = ControlKind::Button, .left = 8040, .top = 5160, .width = 1335,
                    .height = 615, .text = QStringLiteral("คำนวณ"), .tooltip = QStringLiteral("คำนวณถอดแบบ"),
                    .pointSize = 14.25},
@@ -269,7 +268,7 @@ std::vector<ControlRow> KARV1B::mainRows() {
 }
 
 void KARV1B::connectMain() {
-    connectClicks<KARV1B>(controls_, this,
+    connectClicks<KARV1B>(controls_, context().dialogs, this,
                           {{"Command1", &KARV1B::Command1_Click},   {"Command8", &KARV1B::Command8_Click},
                            {"Command5", &KARV1B::Command5_Click},   {"Command9", &KARV1B::Command9_Click},
                            {"Command11", &KARV1B::Command11_Click}, {"Command19", &KARV1B::Command19_Click},
@@ -281,17 +280,17 @@ void KARV1B::connectMain() {
     for (const ValuePickerDesign& picker : ValuePickers()) {
         const QString label = QString::fromLatin1(picker.label);
         const QString listName = QString::fromLatin1(picker.list);
-        if (auto* prompt = qobject_cast<FormLabel*>(controls_.find(label)))
-            QObject::connect(prompt, &FormLabel::clicked, prompt, [this, label] { showPickerList(label); });
-        if (auto* list = qobject_cast<QListWidget*>(controls_.find(listName))) {
-            // A choice is a change of the selected item, by a click or by the keyboard, or
-            // a click on the item already selected. Focus alone moves only the current
-            // item, not the selection, and so chooses nothing.
-            QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                             [this, listName] { choosePickerItem(listName); });
-            QObject::connect(list, &QListWidget::itemClicked, list,
-                             [this, listName] { choosePickerItem(listName); });
-        }
+        Dialogs& dialogs = context().dialogs;
+        auto* prompt = controls_.get<FormLabel>(label);
+        QObject::connect(prompt, &FormLabel::clicked, prompt, guarded(dialogs, [this, label] { showPickerList(label); }));
+        // A choice is a change of the selected item, by a click or by the keyboard, or a
+        // click on the item already selected. Focus alone moves only the current item, not
+        // the selection, and so chooses nothing.
+        auto* list = controls_.get<QListWidget>(listName);
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         guarded(dialogs, [this, listName] { choosePickerItem(listName); }));
+        QObject::connect(list, &QListWidget::itemClicked, list,
+                         guarded(dialogs, [this, listName] { choosePickerItem(listName); }));
     }
 }
 
@@ -307,26 +306,24 @@ bool KARV1B::isVisible(const QString& name) const { return controls_.isVisible(n
 // ---- leaving, the other windows, open and save ------------------------------------------
 
 void KARV1B::Command8_Click() {
-    runHandler([&] {
-        if (ConfirmPrompt(context().dialogs, prompts::kExitTakeoff)) CloseOwnWindow();
-    });
+    if (ConfirmPrompt(context().dialogs, prompts::kExitTakeoff)) CloseOwnWindow();
 }
 
 void KARV1B::Command5_Click() {
-    runHandler([&] { context().windows.OpenSingleWindow(WindowKind::cata); });
+    context().windows.OpenSingleWindow(WindowKind::cata);
 }
 
 void KARV1B::Command9_Click() {
-    runHandler([&] { context().windows.OpenSingleWindow(WindowKind::fcal); });
+    context().windows.OpenSingleWindow(WindowKind::fcal);
 }
 
 // The take-off keeps no files: the dialogs are shown and their answer is not used.
 void KARV1B::Command11_Click() {
-    runHandler([&] { context().dialogs.openFile(kTakeoffFileFilter); });
+    context().dialogs.openFile(kTakeoffFileFilter);
 }
 
 void KARV1B::Command19_Click() {
-    runHandler([&] { context().dialogs.saveFile(kTakeoffFileFilter); });
+    context().dialogs.saveFile(kTakeoffFileFilter);
 }
 
 // ---- structure types --------------------------------------------------------------------
@@ -340,29 +337,26 @@ void KARV1B::Command17_Click() { chooseStructureType(SlabOnGround); }
 void KARV1B::Command18_Click() { chooseStructureType(Stairs); }
 
 void KARV1B::chooseStructureType(std::int16_t code) {
-    runHandler([&] {
-        const StructureTypeDesign* type = findStructureType(code);
-        if (!type) return;
-        for (int i = 0; i < 10; ++i) setCaption(kRowPrompts[i], type->rows[i].prompt);
-        setCaption(QStringLiteral("Label11"), type->namePrompt);
-        for (int i = 0; i < 4; ++i) {
-            setCaption(kFootingGroup[i].prompt, type->group[i].prompt);
-            setVisible(kFootingGroup[i].box, type->group[i].shown);
-        }
-        state_.StructureType = type->code;
-        showTypePicture(QString::fromLatin1(type->button));
-        for (int i = 0; i < 10; ++i) setText(kRowBoxes[i], type->rows[i].text);
-        for (int i = 0; i < 4; ++i) setText(kFootingGroup[i].box, type->group[i].text);
-        setVisible(QStringLiteral("Text9"), type->rows9And10Shown);
-        setVisible(QStringLiteral("Text10"), type->rows9And10Shown);
-    });
+    const StructureTypeDesign* type = findStructureType(code);
+    if (!type) return;
+    for (int i = 0; i < 10; ++i) setCaption(kRowPrompts[i], type->rows[i].prompt);
+    setCaption(QStringLiteral("Label11"), type->namePrompt);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(kFootingGroup[i].prompt, type->group[i].prompt);
+        setVisible(kFootingGroup[i].box, type->group[i].shown);
+    }
+    state_.StructureType = type->code;
+    showTypePicture(QString::fromLatin1(type->button));
+    for (int i = 0; i < 10; ++i) setText(kRowBoxes[i], type->rows[i].text);
+    for (int i = 0; i < 4; ++i) setText(kFootingGroup[i].box, type->group[i].text);
+    setVisible(QStringLiteral("Text9"), type->rows9And10Shown);
+    setVisible(QStringLiteral("Text10"), type->rows9And10Shown);
 }
 
 // The type picture takes a copy of the pressed button's icon.
 void KARV1B::showTypePicture(const QString& button) {
-    auto* source = qobject_cast<QAbstractButton*>(controls_.find(button));
-    auto* picture = qobject_cast<FormLabel*>(controls_.find(QStringLiteral("Picture1")));
-    if (!source || !picture) return;
+    auto* source = controls_.get<QAbstractButton>(button);
+    auto* picture = controls_.get<FormLabel>(QStringLiteral("Picture1"));
     const QSize size = picture->contentsRect().size() - QSize(2, 2);
     picture->setPixmap(source->icon().pixmap(size, picture->devicePixelRatioF()));
 }
@@ -383,22 +377,18 @@ void KARV1B::List4_Click() { choosePickerItem(QStringLiteral("List4")); }
 void KARV1B::List6_Click() { choosePickerItem(QStringLiteral("List6")); }
 
 void KARV1B::showPickerList(const QString& label) {
-    runHandler([&] {
-        if (const ValuePickerDesign* picker = findPickerByLabel(label))
-            setVisible(QString::fromLatin1(picker->list), true);
-    });
+    if (const ValuePickerDesign* picker = findPickerByLabel(label))
+        setVisible(QString::fromLatin1(picker->list), true);
 }
 
 void KARV1B::choosePickerItem(const QString& listName) {
-    runHandler([&] {
-        const ValuePickerDesign* picker = findPickerByList(listName);
-        auto* list = qobject_cast<QListWidget*>(controls_.find(listName));
-        if (!picker || !list) return;
-        const std::optional<QString> chosen = pickedText(*picker, selectedRow(list));
-        if (!chosen) return;
-        setText(QString::fromLatin1(picker->box), *chosen);
-        list->hide();
-    });
+    const ValuePickerDesign* picker = findPickerByList(listName);
+    auto* list = controls_.get<QListWidget>(listName);
+    if (!picker) return;
+    const std::optional<QString> chosen = pickedText(*picker, selectedRow(list));
+    if (!chosen) return;
+    setText(QString::fromLatin1(picker->box), *chosen);
+    list->hide();
 }
 
 } // namespace vantor

@@ -37,8 +37,9 @@ void KARV1B::Command1_Click() {
         if (result.succeeded()) setVisible(kAddButton, true);
     } catch (...) {
         // Number faults never get here. Whatever else did, the item may be half written:
-        // it must not be offered to the summary.
+        // it must not be offered to the summary. The guard tells the user.
         setVisible(kAddButton, false);
+        throw;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "takeoff/KARV1B.h"
 
 #include "platform/forms/Handlers.h"
+#include "platform/forms/SharedIcons.h"
 
 #include "common/Context.h"
+#include "common/PrintCommand.h"
 #include "common/PrintedPage.h"
 #include "platform/forms/Dialogs.h"
 #include "takeoff/Printouts.h"
@@ -16,32 +18,19 @@ namespace vantor {
 
 namespace {
 
-namespace icons = takeoff_icons;
+namespace ti = takeoff_icons;
 
 const QString kPrintPanel = QStringLiteral("Frame3");
 const QString kPricePanel = QStringLiteral("Frame4");
 
-// No fault of a print command may leave its handler: the user hears of it instead.
-void reportFault(Context& context) {
-    context.dialogs.message(QStringLiteral("เกิดข้อผิดพลาด ไม่สามารถทำคำสั่งนี้ได้"),
-                            Dialogs::Icon::Critical, QString());
-}
-
-// The steps every print command of the window shares: the heading values take the
-// boxes' texts before anything is printed, the page goes to the printer, and only a page
-// that was printed closes the command's panel. A page that failed leaves the panel open
-// for another try, with the reason on the screen.
+// The take-off's print commands first store the print panel's heading boxes as the
+// heading values, then print; only a page that was printed closes the command's panel.
 void runPrintCommand(KARV1B& window, Context& context, const QString& panel,
                      const std::function<Page(const PrintHeader&)>& makePage) {
-    try {
-        const PrintHeader header{window.text(QStringLiteral("Text26")), window.text(QStringLiteral("Text27"))};
-        context.headings.ProjectHeading = header.project;
-        context.headings.EstimatorHeading = header.estimator;
-        if (SendToPrinter(makePage(header), context.printSink, context.dialogs))
-            window.setVisible(panel, false);
-    } catch (...) {
-        reportFault(context);
-    }
+    const PrintHeader header{window.text(QStringLiteral("Text26")), window.text(QStringLiteral("Text27"))};
+    context.headings.ProjectHeading = header.project;
+    context.headings.EstimatorHeading = header.estimator;
+    if (RunPrintCommand(context, [&] { return makePage(header); })) window.setVisible(panel, false);
 }
 
 } // namespace
@@ -81,7 +70,7 @@ std::vector<ControlRow> KARV1B::printPanelRows() {
         label("Label65", 2760, 1440, 1725, 210, QStringLiteral("พิมพ์เฉพาะรายการเดียว"), false),
         button("Command34", 240, QStringLiteral("พิมพ์ผลสรุปไทย"), icons::printThai),
         button("Command35", 1080, QStringLiteral("พิมพ์ผลสรุปอังกฤษ"), icons::printEnglish),
-        button("Command36", 2040, QStringLiteral("ยกเลิกการพิมพ์"), icons::cancelPrint),
+        button("Command36", 2040, QStringLiteral("ยกเลิกการพิมพ์"), ti::cancelPrint),
         button("Command21", 3000, QStringLiteral("พิมพ์เฉพาะไทย"), icons::printThai),
         button("Command27", 3840, QStringLiteral("พิมพ์เฉพาะอังกฤษ"), icons::printEnglish),
     };
@@ -89,7 +78,7 @@ std::vector<ControlRow> KARV1B::printPanelRows() {
 
 void KARV1B::connectPrintPanel() {
     // Command6 stands in the button column; it opens this panel, so it is wired here.
-    connectClicks<KARV1B>(controls_, this,
+    connectClicks<KARV1B>(controls_, context().dialogs, this,
                           {{"Command6", &KARV1B::Command6_Click},   {"Command36", &KARV1B::Command36_Click},
                            {"Command21", &KARV1B::Command21_Click}, {"Command27", &KARV1B::Command27_Click},
                            {"Command34", &KARV1B::Command34_Click}, {"Command35", &KARV1B::Command35_Click}});
@@ -97,26 +86,18 @@ void KARV1B::connectPrintPanel() {
 
 // Opens the print panel over everything else, with the stored heading values in its boxes.
 void KARV1B::Command6_Click() {
-    try {
-        setVisible(QStringLiteral("Frame2"), false);
-        setVisible(kPrintPanel, true);
-        if (QWidget* panel = controls_.find(kPrintPanel)) panel->raise();
-        setText(QStringLiteral("Text26"), context().headings.ProjectHeading);
-        setText(QStringLiteral("Text27"), context().headings.EstimatorHeading);
-    } catch (...) {
-        reportFault(context());
-    }
+    setVisible(QStringLiteral("Frame2"), false);
+    setVisible(kPrintPanel, true);
+    controls_.widget(kPrintPanel)->raise();
+    setText(QStringLiteral("Text26"), context().headings.ProjectHeading);
+    setText(QStringLiteral("Text27"), context().headings.EstimatorHeading);
 }
 
 // Closes the print panel; what the boxes hold becomes the heading values.
 void KARV1B::Command36_Click() {
-    try {
-        context().headings.ProjectHeading = text(QStringLiteral("Text26"));
-        context().headings.EstimatorHeading = text(QStringLiteral("Text27"));
-        setVisible(kPrintPanel, false);
-    } catch (...) {
-        reportFault(context());
-    }
+    context().headings.ProjectHeading = text(QStringLiteral("Text26"));
+    context().headings.EstimatorHeading = text(QStringLiteral("Text27"));
+    setVisible(kPrintPanel, false);
 }
 
 void KARV1B::Command21_Click() {

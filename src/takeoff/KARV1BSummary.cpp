@@ -2,6 +2,7 @@
 #include "takeoff/KARV1B.h"
 
 #include "platform/forms/Handlers.h"
+#include "platform/forms/SharedIcons.h"
 
 #include "common/Context.h"
 #include "platform/forms/Dialogs.h"
@@ -19,7 +20,7 @@ namespace vantor {
 
 namespace {
 
-namespace icons = takeoff_icons;
+namespace ti = takeoff_icons;
 
 
 // The waste panel's rows, by diameter from 6 to 40 mm. The numbering of the boxes skips
@@ -197,7 +198,7 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
     // Labels first in each panel, so that its boxes and buttons lie above them.
 
     // The ratio command stands in the button column.
-    rows.push_back(iconButton(u"Command26", 8040, 3000, u"อัตราส่วนตะปูและลวดผูกเหล็ก", icons::ratios));
+    rows.push_back(iconButton(u"Command26", 8040, 3000, u"อัตราส่วนตะปูและลวดผูกเหล็ก", ti::ratios));
 
     // Ratio panel: nails and tie wire, each box sitting in the blanks of its caption.
     rows.push_back(frame(u"Frame1", 240, 4080, 3615, 2295, QColor(255, 192, 192)));
@@ -209,8 +210,8 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
                          u"Frame1"));
     rows.push_back(box(kNailsRatioBox, 1920, 480, 735, 375, kStandardNailsRatioText, u"Frame1", true, false));
     rows.push_back(box(kTieWireRatioBox, 1320, 960, 735, 375, kStandardTieWireRatioText, u"Frame1", true, false));
-    rows.push_back(iconButton(u"Command23", 600, 1560, u"มาตรฐาน", icons::standard, u"Frame1"));
-    rows.push_back(iconButton(u"Command24", 1320, 1560, u"กำหนดเอง", icons::custom, u"Frame1"));
+    rows.push_back(iconButton(u"Command23", 600, 1560, u"มาตรฐาน", ti::standard, u"Frame1"));
+    rows.push_back(iconButton(u"Command24", 1320, 1560, u"กำหนดเอง", ti::custom, u"Frame1"));
     rows.push_back(iconButton(u"Command22", 2640, 1560, u"RETURN", icons::returnBack, u"Frame1"));
 
     // Waste panel: one percentage box per diameter.
@@ -219,9 +220,9 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
     for (const WasteRow& r : kWasteRows) rows.push_back(label(r.label, 1200, r.top, r.caption, u"Frame2"));
     for (const WasteRow& r : kWasteRows)
         rows.push_back(box(r.box, 1920, r.top, r.width, kWasteBoxHeight, kNoWasteText, u"Frame2", true, false));
-    rows.push_back(iconButton(u"Command31", 120, 5280, u"เผื่อตามมาตรฐาน", icons::standard, u"Frame2"));
-    rows.push_back(iconButton(u"Command32", 840, 5280, u"ไม่เผื่อเปอร์เซนต์เหล็ดก", icons::noWaste, u"Frame2"));
-    rows.push_back(iconButton(u"Command33", 1560, 5280, u"เผื่อตามที่กำหนดเอง", icons::custom, u"Frame2"));
+    rows.push_back(iconButton(u"Command31", 120, 5280, u"เผื่อตามมาตรฐาน", ti::standard, u"Frame2"));
+    rows.push_back(iconButton(u"Command32", 840, 5280, u"ไม่เผื่อเปอร์เซนต์เหล็ดก", ti::noWaste, u"Frame2"));
+    rows.push_back(iconButton(u"Command33", 1560, 5280, u"เผื่อตามที่กำหนดเอง", ti::custom, u"Frame2"));
     rows.push_back(iconButton(u"Command30", 2280, 5280, u"RETURN", icons::returnBack, u"Frame2"));
 
     // Price panel: the grid picture, over it the quantity and amount labels, the unit-price
@@ -243,13 +244,13 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
                            kPriceBoxHeight, kPriceDesign[row].labour, u"Frame4", false, true));
     rows.push_back(iconButton(u"Command38", 120, 3000, u"พิมพ์บัญชีประมาณราคา", icons::printEnglish, u"Frame4"));
     rows.push_back(iconButton(u"Command37", 120, 3720, u"พิมพ์บัญชีประมาณราคา", icons::printThai, u"Frame4"));
-    rows.push_back(iconButton(u"Command29", 120, 4440, u"คำนวณราคา", icons::calculatePrices, u"Frame4"));
+    rows.push_back(iconButton(u"Command29", 120, 4440, u"คำนวณราคา", ti::calculatePrices, u"Frame4"));
     rows.push_back(iconButton(u"Command28", 120, 5160, u"RETURN", icons::returnBack, u"Frame4"));
     return rows;
 }
 
 void KARV1B::connectSummaryPanels() {
-    connectClicks<KARV1B>(controls_, this,
+    connectClicks<KARV1B>(controls_, context().dialogs, this,
                           {{"Command2", &KARV1B::Command2_Click},   {"Command7", &KARV1B::Command7_Click},
                            {"Command3", &KARV1B::Command3_Click},   {"Command26", &KARV1B::Command26_Click},
                            {"Command22", &KARV1B::Command22_Click}, {"Command23", &KARV1B::Command23_Click},
@@ -266,116 +267,95 @@ void showCaptions(KARV1B& window, const LabelCaptions& captions) {
     for (const LabelCaption& c : captions) window.setCaption(c.name, c.caption);
 }
 
-void setEnabled(const Controls& controls, QStringView name, bool enabled) {
-    if (QWidget* widget = controls.find(name.toString())) widget->setEnabled(enabled);
-}
 
 } // namespace
 
 void KARV1B::Command2_Click() {
-    runHandler([&] {
-        SummarySettingsTexts settings;
-        for (int d = 0; d < kDiameterCount; ++d) settings.wastePercents[d] = text(kWasteRows[d].box.toString());
-        settings.tieWireRatio = text(kTieWireRatioBox.toString());
-        settings.nailsRatio = text(kNailsRatioBox.toString());
-        if (!addItemToSummary(state_, settings)) {
-            // Nothing was added: the item stays pending, so the user can mend the ratio
-            // or percentage and add it once.
-            context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
-            return;
-        }
-        showCaptions(*this, summaryCaptions(state_.Summary));
-        setVisible(QStringLiteral("Command2"), false);
-    });
+    SummarySettingsTexts settings;
+    for (int d = 0; d < kDiameterCount; ++d) settings.wastePercents[d] = text(kWasteRows[d].box.toString());
+    settings.tieWireRatio = text(kTieWireRatioBox.toString());
+    settings.nailsRatio = text(kNailsRatioBox.toString());
+    if (!addItemToSummary(state_, settings)) {
+        // Nothing was added: the item stays pending, so the user can mend the ratio
+        // or percentage and add it once.
+        context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
+        return;
+    }
+    showCaptions(*this, summaryCaptions(state_.Summary));
+    setVisible(QStringLiteral("Command2"), false);
 }
 
 void KARV1B::Command7_Click() {
-    runHandler([&] {
-        clearSummary(state_);
-        showCaptions(*this, summaryCaptions(state_.Summary));
-        showCaptions(*this, priceCaptions(state_.Prices));
-        setVisible(QStringLiteral("Command2"), false);
-    });
+    clearSummary(state_);
+    showCaptions(*this, summaryCaptions(state_.Summary));
+    showCaptions(*this, priceCaptions(state_.Prices));
+    setVisible(QStringLiteral("Command2"), false);
 }
 
 void KARV1B::Command3_Click() {
-    runHandler([&] {
-        setVisible(QStringLiteral("Frame2"), true);
-        setVisible(QStringLiteral("Frame3"), false);
-    });
+    setVisible(QStringLiteral("Frame2"), true);
+    setVisible(QStringLiteral("Frame3"), false);
 }
 
 void KARV1B::Command30_Click() {
-    runHandler([&] { setVisible(QStringLiteral("Frame2"), false); });
+    setVisible(QStringLiteral("Frame2"), false);
 }
 
 void KARV1B::Command31_Click() {
-    runHandler([&] {
-        for (int d = 0; d < kDiameterCount; ++d)
-            setText(kWasteRows[d].box.toString(), StandardWastePercents[d].toString());
-        setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Standard));
-    });
+    for (int d = 0; d < kDiameterCount; ++d)
+        setText(kWasteRows[d].box.toString(), StandardWastePercents[d].toString());
+    setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Standard));
 }
 
 void KARV1B::Command32_Click() {
-    runHandler([&] {
-        for (const WasteRow& r : kWasteRows) setText(r.box.toString(), kNoWasteText.toString());
-        setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::None));
-    });
+    for (const WasteRow& r : kWasteRows) setText(r.box.toString(), kNoWasteText.toString());
+    setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::None));
 }
 
 void KARV1B::Command33_Click() {
-    runHandler([&] {
-        for (const WasteRow& r : kWasteRows) setEnabled(controls_, r.box, true);
-        setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Custom));
-    });
+    for (const WasteRow& r : kWasteRows) controls_.setEnabled(r.box.toString(), true);
+    setCaption(QStringLiteral("Label63"), wasteModeCaption(WasteMode::Custom));
 }
 
 void KARV1B::Command26_Click() {
-    runHandler([&] { setVisible(QStringLiteral("Frame1"), true); });
+    setVisible(QStringLiteral("Frame1"), true);
 }
 
 void KARV1B::Command22_Click() {
-    runHandler([&] { setVisible(QStringLiteral("Frame1"), false); });
+    setVisible(QStringLiteral("Frame1"), false);
 }
 
 void KARV1B::Command23_Click() {
-    runHandler([&] {
-        setText(kNailsRatioBox.toString(), kStandardNailsRatioText.toString());
-        setText(kTieWireRatioBox.toString(), kStandardTieWireRatioText.toString());
-        setEnabled(controls_, kNailsRatioBox, false);
-        setEnabled(controls_, kTieWireRatioBox, false);
-    });
+    setText(kNailsRatioBox.toString(), kStandardNailsRatioText.toString());
+    setText(kTieWireRatioBox.toString(), kStandardTieWireRatioText.toString());
+    controls_.setEnabled(kNailsRatioBox.toString(), false);
+    controls_.setEnabled(kTieWireRatioBox.toString(), false);
 }
 
 void KARV1B::Command24_Click() {
-    runHandler([&] {
-        setEnabled(controls_, kNailsRatioBox, true);
-        setEnabled(controls_, kTieWireRatioBox, true);
-    });
+    controls_.setEnabled(kNailsRatioBox.toString(), true);
+    controls_.setEnabled(kTieWireRatioBox.toString(), true);
 }
 
 void KARV1B::Command25_Click() {
-    runHandler([&] { setVisible(QStringLiteral("Frame4"), true); });
+    setVisible(QStringLiteral("Frame4"), true);
 }
 
 void KARV1B::Command28_Click() {
-    runHandler([&] { setVisible(QStringLiteral("Frame4"), false); });
+    setVisible(QStringLiteral("Frame4"), false);
 }
 
 void KARV1B::Command29_Click() {
-    runHandler([&] {
-        PriceTexts material, labour;
-        for (int row = 0; row < kPriceRowCount; ++row) {
-            material[row] = text(kPriceRows[row].materialBox.toString());
-            labour[row] = text(kPriceRows[row].labourBox.toString());
-        }
-        if (!calculatePrices(state_, material, labour)) {
-            context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
-            return;
-        }
-        showCaptions(*this, priceCaptions(state_.Prices));
-    });
+    PriceTexts material, labour;
+    for (int row = 0; row < kPriceRowCount; ++row) {
+        material[row] = text(kPriceRows[row].materialBox.toString());
+        labour[row] = text(kPriceRows[row].labourBox.toString());
+    }
+    if (!calculatePrices(state_, material, labour)) {
+        context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
+        return;
+    }
+    showCaptions(*this, priceCaptions(state_.Prices));
 }
 
 } // namespace vantor

@@ -1,6 +1,6 @@
 #include "takeoff/Printouts.h"
 
-#include "takeoff/BillSheet.h"
+#include "common/BillSheet.h"
 
 #include <array>
 

@@ -16,8 +16,8 @@ const QColor kGround(150, 100, 55);
 const QColor kGroundDark(105, 65, 30);
 const QColor kPaper = kIconPaper;
 const QColor kInk = kIconInk;
-const QColor kGo(30, 150, 60);
-const QColor kStop(210, 30, 30);
+const QColor kGo = kIconGo;
+const QColor kStop = kIconStop;
 
 void concrete(QPainter& p, const QRectF& r) {
     p.setPen(iconPen(kConcreteEdge, 3));
@@ -47,54 +47,6 @@ void ground(QPainter& p, const QRectF& r) {
     p.drawLine(r.topLeft(), r.topRight());
 }
 
-void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, qreal width = 8) {
-    p.setPen(iconPen(colour, width));
-    p.drawLine(from, to);
-    const QLineF line(to, from);
-    QLineF wing1 = line;
-    wing1.setLength(18);
-    wing1.setAngle(line.angle() + 35);
-    QLineF wing2 = line;
-    wing2.setLength(18);
-    wing2.setAngle(line.angle() - 35);
-    p.drawLine(wing1);
-    p.drawLine(wing2);
-}
-
-void printer(QPainter& p, const QRectF& r) {
-    // r: the whole printer; paper in at the back, out at the front.
-    const qreal w = r.width(), h = r.height();
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(kPaper);
-    p.drawRect(QRectF(r.left() + w * 0.22, r.top(), w * 0.56, h * 0.4));
-    p.setBrush(QColor(110, 118, 130));
-    p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.3, w, h * 0.42), 6, 6);
-    p.setBrush(QColor(120, 230, 120));
-    p.drawEllipse(QPointF(r.left() + w * 0.86, r.top() + h * 0.42), w * 0.05, w * 0.05);
-    p.setBrush(kPaper);
-    p.drawRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.6, w * 0.64, h * 0.4));
-    p.setPen(iconPen(QColor(90, 90, 90), 2.5));
-    for (qreal f : {0.74, 0.84, 0.93})
-        p.drawLine(QPointF(r.left() + w * 0.26, r.top() + h * f), QPointF(r.left() + w * 0.74, r.top() + h * f));
-}
-
-void calculatorBody(QPainter& p, const QRectF& r) {
-    const qreal w = r.width(), h = r.height();
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(QColor(60, 66, 78));
-    p.drawRoundedRect(r, 8, 8);
-    p.setBrush(QColor(190, 230, 180));
-    p.drawRect(QRectF(r.left() + w * 0.14, r.top() + h * 0.08, w * 0.72, h * 0.2));
-    p.setPen(Qt::NoPen);
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            p.setBrush(row == 3 && col == 2 ? QColor(240, 140, 40) : QColor(225, 225, 225));
-            p.drawRect(QRectF(r.left() + w * (0.14 + col * 0.26), r.top() + h * (0.36 + row * 0.155), w * 0.2,
-                              h * 0.11));
-        }
-    }
-}
-
 void crossOut(QPainter& p, const QRectF& r) {
     p.setPen(iconPen(kStop, 10));
     p.drawLine(r.topLeft(), r.bottomRight());
@@ -108,19 +60,6 @@ void badge(QPainter& p, QPointF centre, qreal radius, const QColor& fill) {
 }
 
 } // namespace
-
-void exitWindow(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    auto& p = painter;
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(QColor(70, 50, 30));
-    p.drawRect(QRectF(14, 8, 44, 86));  // the doorway
-    p.setBrush(QColor(190, 130, 70));
-    p.drawPolygon(QPolygonF({{14, 8}, {40, 16}, {40, 98}, {14, 94}}));  // the open door
-    p.setBrush(QColor(240, 210, 60));
-    p.drawEllipse(QPointF(34, 56), 3, 3);
-    arrow(p, {46, 52}, {94, 52}, kGo, 10);
-}
 
 void beam(QPainter& painter, const QRectF& box) {
     IconCanvas c(painter, box);
@@ -216,37 +155,6 @@ void noType(QPainter& painter, const QRectF& box) {
     drawGlyphs(p, QRectF(0, 0, 100, 100), QStringLiteral("?"), QColor(255, 230, 120), 64);
 }
 
-void catalogue(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    auto& p = painter;
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(QColor(40, 90, 170));
-    p.drawRect(QRectF(4, 16, 92, 74));  // the cover
-    p.setBrush(kPaper);
-    p.drawPolygon(QPolygonF({{8, 14}, {50, 20}, {50, 86}, {8, 80}}));
-    p.drawPolygon(QPolygonF({{92, 14}, {50, 20}, {50, 86}, {92, 80}}));
-    // products on the pages
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 120, 40));
-    p.drawRect(QRectF(14, 28, 14, 14));
-    p.setBrush(QColor(60, 160, 80));
-    p.drawRect(QRectF(58, 30, 14, 14));
-    p.setBrush(QColor(150, 150, 150));
-    p.drawRect(QRectF(14, 52, 14, 14));
-    p.setBrush(QColor(200, 50, 50));
-    p.drawRect(QRectF(58, 54, 14, 14));
-    p.setPen(iconPen(QColor(90, 90, 90), 2.5));
-    for (qreal y : {34.0, 40.0, 58.0, 64.0}) {
-        p.drawLine(QPointF(31, y), QPointF(45, y + 1));
-        p.drawLine(QPointF(75, y + 2), QPointF(88, y + 1));
-    }
-}
-
-void calculator(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    calculatorBody(painter, QRectF(18, 4, 64, 92));
-}
-
 void waste(QPainter& painter, const QRectF& box) {
     IconCanvas c(painter, box);
     auto& p = painter;
@@ -256,35 +164,7 @@ void waste(QPainter& painter, const QRectF& box) {
 
 void printPanel(QPainter& painter, const QRectF& box) {
     IconCanvas c(painter, box);
-    printer(painter, QRectF(6, 6, 88, 88));
-}
-
-void openFile(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    auto& p = painter;
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(QColor(220, 170, 50));
-    p.drawPolygon(QPolygonF({{6, 28}, {30, 28}, {36, 36}, {82, 36}, {82, 88}, {6, 88}}));
-    p.setBrush(QColor(250, 210, 90));
-    p.drawPolygon(QPolygonF({{6, 88}, {22, 52}, {96, 52}, {82, 88}}));  // the open flap
-    arrow(p, {60, 44}, {60, 6}, kGo, 8);
-}
-
-void saveFile(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    auto& p = painter;
-    p.setPen(iconPen(kInk, 3));
-    p.setBrush(QColor(40, 80, 170));
-    p.drawPolygon(QPolygonF({{8, 8}, {80, 8}, {92, 20}, {92, 92}, {8, 92}}));
-    p.setBrush(QColor(200, 205, 215));
-    p.drawRect(QRectF(26, 8, 44, 28));  // the shutter
-    p.setBrush(QColor(40, 80, 170));
-    p.drawRect(QRectF(54, 13, 9, 18));
-    p.setBrush(kPaper);
-    p.drawRect(QRectF(20, 52, 60, 40));  // the label
-    p.setPen(iconPen(QColor(90, 120, 200), 3));
-    p.drawLine(QPointF(28, 64), QPointF(72, 64));
-    p.drawLine(QPointF(28, 76), QPointF(72, 76));
+    drawPrinter(painter, QRectF(6, 6, 88, 88));
 }
 
 void addToSummary(QPainter& painter, const QRectF& box) {
@@ -370,43 +250,15 @@ void custom(QPainter& painter, const QRectF& box) {
     p.drawPolygon(QPolygonF({{84, 12}, {96, 24}, {100, 19}, {89, 7}}));
 }
 
-void returnBack(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    auto& p = painter;
-    QPainterPath path;
-    path.moveTo(30, 30);
-    path.lineTo(62, 30);
-    path.cubicTo(96, 30, 96, 84, 62, 84);
-    path.lineTo(30, 84);
-    p.setPen(iconPen(kGo, 12));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGo);
-    p.drawPolygon(QPolygonF({{6, 30}, {36, 8}, {36, 52}}));
-}
-
-void printThai(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    printer(painter, QRectF(4, 2, 92, 56));
-    drawGlyphs(painter, QRectF(0, 52, 100, 48), QStringLiteral("ไทย"), QColor(20, 60, 160), 42);
-}
-
-void printEnglish(QPainter& painter, const QRectF& box) {
-    IconCanvas c(painter, box);
-    printer(painter, QRectF(4, 2, 92, 56));
-    drawGlyphs(painter, QRectF(0, 52, 100, 48), QStringLiteral("EN"), QColor(170, 30, 30), 42);
-}
-
 void cancelPrint(QPainter& painter, const QRectF& box) {
     IconCanvas c(painter, box);
-    printer(painter, QRectF(4, 6, 80, 80));
+    drawPrinter(painter, QRectF(4, 6, 80, 80));
     crossOut(painter, QRectF(52, 52, 40, 40));
 }
 
 void calculatePrices(QPainter& painter, const QRectF& box) {
     IconCanvas c(painter, box);
-    calculatorBody(painter, QRectF(4, 4, 58, 92));
+    drawCalculatorBody(painter, QRectF(4, 4, 58, 92));
     badge(painter, {72, 66}, 26, QColor(250, 205, 60));
     drawGlyphs(painter, QRectF(46, 40, 52, 52), QStringLiteral("฿"), QColor(30, 100, 40), 40);
 }

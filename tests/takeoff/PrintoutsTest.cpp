@@ -3,7 +3,7 @@
 #include "platform/printing/PageRenderer.h"
 #include "platform/printing/PdfSink.h"
 #include "platform/printing/PrintFont.h"
-#include "takeoff/BillSheet.h"
+#include "common/BillSheet.h"
 #include "takeoff/Printouts.h"
 
 #include <QFontMetricsF>

@@ -180,7 +180,7 @@ TEST_F(TakeoffWindow, ExitWithOkClosesAndTitleBarCloseAsksNothing) {
     click("Command8");
     test::processEvents();
     EXPECT_FALSE(w->isLoaded());
-    EXPECT_TRUE(w->controls().find(u("Command1")) == nullptr);
+    EXPECT_FALSE(w->controls().contains(u("Command1")));
 
     open();
     w->form()->close();

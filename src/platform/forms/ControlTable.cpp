@@ -111,44 +111,50 @@ QWidget* create(const ControlRow& row, QWidget* container) {
 
 } // namespace
 
+QWidget* Controls::widget(const QString& name) const {
+    QWidget* found = byName_.value(name, nullptr);
+    if (!found) throw MissingControl(name);
+    return found;
+}
+
 QString Controls::text(const QString& name) const {
-    QWidget* widget = find(name);
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    QWidget* control = widget(name);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
     return QString();
 }
 
 void Controls::setText(const QString& name, const QString& text) const {
-    QWidget* widget = find(name);
-    if (auto* label = qobject_cast<FormLabel*>(widget)) {
+    QWidget* control = widget(name);
+    if (auto* label = qobject_cast<FormLabel*>(control)) {
         label->setCaption(text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(text);
         box->setCursorPosition(0);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
+    } else {
+        throw std::logic_error("control " + name.toStdString() + " shows no text");
     }
 }
 
-void Controls::setVisible(const QString& name, bool visible) const {
-    if (QWidget* widget = find(name)) widget->setVisible(visible);
-}
+void Controls::setVisible(const QString& name, bool visible) const { widget(name)->setVisible(visible); }
 
-bool Controls::isVisible(const QString& name) const {
-    QWidget* widget = find(name);
-    return widget && !widget->isHidden();
-}
+void Controls::setEnabled(const QString& name, bool enabled) const { widget(name)->setEnabled(enabled); }
+
+bool Controls::isVisible(const QString& name) const { return !widget(name)->isHidden(); }
 
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
     Controls controls;
     for (const ControlRow& row : rows) {
-        QWidget* container = row.parent.isEmpty() ? form : controls.find(row.parent);
-        if (!container) throw std::logic_error("control " + row.name.toStdString() + " before its frame");
+        if (controls.contains(row.name)) throw std::logic_error("control " + row.name.toStdString() + " twice");
+        QWidget* container = row.parent.isEmpty() ? form : controls.widget(row.parent);
         QWidget* widget = create(row, container);
         widget->setObjectName(row.name);
-        widget->setFont(screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family,
-                                   row.pointSize, row.bold));
+        QFont font = screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family, row.pointSize, row.bold);
+        if (row.stretch != 100) font.setStretch(row.stretch);
+        widget->setFont(font);
         applyColours(widget, row);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.
@@ -163,8 +169,7 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
 void setTabOrder(const Controls& controls, const QStringList& names) {
     QWidget* previous = nullptr;
     for (const QString& name : names) {
-        QWidget* widget = controls.find(name);
-        if (!widget) continue;
+        QWidget* widget = controls.widget(name);
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }

@@ -23,8 +23,16 @@ enum class ControlKind {
     Option,        // QRadioButton
 };
 
+// A place in twips from the top-left corner of the container.
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // One control of a window's design, in twips from the top-left corner of its container.
 // Rows are created in table order, so a later row lies above an earlier one.
+//
+// Write rows with a factory and named setters, as one table per window:
+//   ControlRow::textBox("Text1", {180, 375, 615, 255}).withText("1").withFore(kRed)
 struct ControlRow {
     QString name;
     ControlKind kind = ControlKind::Label;
@@ -42,13 +50,79 @@ struct ControlRow {
     bool autoSize = true;        // labels: size to the caption
     IconPainter icon = nullptr;  // icon buttons and pictures
     QStringList items{};         // list boxes
+    int stretch = 100;           // the face condensed to this percentage of its width
+
+    static ControlRow make(const QString& name, ControlKind kind, TwipsRect place) {
+        ControlRow row;
+        row.name = name;
+        row.kind = kind;
+        row.left = place.left;
+        row.top = place.top;
+        row.width = place.width;
+        row.height = place.height;
+        return row;
+    }
+    // A transparent label that sizes itself to its caption and can be clicked.
+    static ControlRow label(const QString& name, TwipsRect place) { return make(name, ControlKind::Label, place); }
+    static ControlRow textBox(const QString& name, TwipsRect place) { return make(name, ControlKind::TextBox, place); }
+    static ControlRow button(const QString& name, TwipsRect place) { return make(name, ControlKind::Button, place); }
+    // Shows its icon alone; its description is the tooltip.
+    static ControlRow iconButton(const QString& name, TwipsRect place) {
+        return make(name, ControlKind::IconButton, place);
+    }
+    static ControlRow frame(const QString& name, TwipsRect place) { return make(name, ControlKind::Frame, place); }
+    static ControlRow list(const QString& name, TwipsRect place) { return make(name, ControlKind::List, place); }
+    static ControlRow picture(const QString& name, TwipsRect place) { return make(name, ControlKind::Picture, place); }
+    static ControlRow option(const QString& name, TwipsRect place) { return make(name, ControlKind::Option, place); }
+
+    TwipsRect place() const { return {left, top, width, height}; }
+
+    ControlRow withText(const QString& value) const { ControlRow r = *this; r.text = value; return r; }
+    ControlRow withTooltip(const QString& value) const { ControlRow r = *this; r.tooltip = value; return r; }
+    ControlRow inFrame(const QString& frameName) const { ControlRow r = *this; r.parent = frameName; return r; }
+    ControlRow withFore(const QColor& colour) const { ControlRow r = *this; r.fore = colour; return r; }
+    ControlRow withBack(const QColor& colour) const { ControlRow r = *this; r.back = colour; return r; }
+    ControlRow withFont(double points, bool isBold = false, const QString& fontFamily = {}) const {
+        ControlRow r = *this;
+        r.pointSize = points;
+        r.bold = isBold;
+        r.family = fontFamily;
+        return r;
+    }
+    ControlRow withBold() const { ControlRow r = *this; r.bold = true; return r; }
+    ControlRow withStretch(int percent) const { ControlRow r = *this; r.stretch = percent; return r; }
+    ControlRow hidden() const { ControlRow r = *this; r.visible = false; return r; }
+    ControlRow disabled() const { ControlRow r = *this; r.enabled = false; return r; }
+    // A label that keeps its design size instead of fitting its caption.
+    ControlRow fixedSize() const { ControlRow r = *this; r.autoSize = false; return r; }
+    ControlRow withIcon(IconPainter painter) const { ControlRow r = *this; r.icon = painter; return r; }
+    ControlRow withItems(const QStringList& values) const { ControlRow r = *this; r.items = values; return r; }
 };
 
-// The controls one build produced, found by name.
+// A control name that a window's table, handler or test uses but the build lacks. A typo in
+// a name must never compile into a silent no-op.
+class MissingControl : public std::logic_error {
+public:
+    explicit MissingControl(const QString& name)
+        : std::logic_error("no control named " + name.toStdString()), name_(name) {}
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+};
+
+// The name of member index of a control array: "Number(3)", its objectName too.
+inline QString arrayMemberName(const QString& array, int index) {
+    return array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+// The controls one build produced, found by name. Every lookup of a name the build lacks
+// throws MissingControl.
 class Controls {
 public:
     void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
-    QWidget* find(const QString& name) const { return byName_.value(name, nullptr); }
+    bool contains(const QString& name) const { return byName_.contains(name); }
+    QWidget* widget(const QString& name) const;
 
     // The text of a text box, the caption of a label or button; empty for anything else.
     QString text(const QString& name) const;
@@ -56,14 +130,15 @@ public:
     // button's caption.
     void setText(const QString& name, const QString& text) const;
     void setVisible(const QString& name, bool visible) const;
+    void setEnabled(const QString& name, bool enabled) const;
     // The control's own visible flag, whether or not its window is on the screen.
     bool isVisible(const QString& name) const;
 
     template <typename T>
     T* get(const QString& name) const {
-        T* widget = qobject_cast<T*>(find(name));
-        if (!widget) throw std::logic_error("missing control " + name.toStdString());
-        return widget;
+        T* typed = qobject_cast<T*>(widget(name));
+        if (!typed) throw std::logic_error("control " + name.toStdString() + " is not of the kind asked for");
+        return typed;
     }
 
 private:
@@ -74,7 +149,7 @@ private:
 // its row's name as objectName.
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows);
 
-// Chains the Tab order through the named controls that exist.
+// Chains the Tab order through the named controls.
 void setTabOrder(const Controls& controls, const QStringList& names);
 
 } // namespace vantor

@@ -119,4 +119,11 @@ QStringList ScriptedDialogs::messages() const {
     return texts;
 }
 
+QStringList ScriptedDialogs::handlerFaults() const {
+    QStringList faults;
+    for (const QString& text : messages())
+        if (text.startsWith(kHandlerFaultText)) faults << text;
+    return faults;
+}
+
 } // namespace vantor

@@ -31,6 +31,10 @@ public:
     virtual QString saveFile(const QString& filter) = 0;
 };
 
+// What the user reads when an event handler meets a fault nobody foresaw; the detail
+// follows on the next line (see Handlers.h).
+inline const QString kHandlerFaultText = QStringLiteral("เกิดข้อผิดพลาด ไม่สามารถทำคำสั่งนี้ได้");
+
 // Message boxes without a title of their own carry the program's name.
 inline const QString kDefaultMessageTitle = QStringLiteral("Vantor");
 
@@ -71,6 +75,9 @@ public:
 
     // The texts of the messages shown so far.
     QStringList messages() const;
+    // The messages of handler faults nobody foresaw (see Handlers.h): a test that sees one
+    // has found a fault.
+    QStringList handlerFaults() const;
 };
 
 } // namespace vantor

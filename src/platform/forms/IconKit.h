@@ -12,6 +12,8 @@ namespace vantor {
 
 inline const QColor kIconPaper(252, 252, 246);
 inline const QColor kIconInk(40, 40, 40);
+inline const QColor kIconGo(30, 150, 60);
+inline const QColor kIconStop(210, 30, 30);
 
 // Scales a 100 x 100 canvas into the box for its lifetime, antialiased.
 class IconCanvas {
@@ -32,5 +34,14 @@ void drawGlyphs(QPainter& p, const QRectF& r, const QString& text, const QColor&
 
 // A sheet of paper with ruled lines.
 void drawSheet(QPainter& p, const QRectF& r);
+
+// An arrow from one point to another, its head at the second.
+void drawArrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, qreal width = 8);
+
+// A printer filling r: paper in at the back, out at the front.
+void drawPrinter(QPainter& p, const QRectF& r);
+
+// A pocket calculator filling r.
+void drawCalculatorBody(QPainter& p, const QRectF& r);
 
 } // namespace vantor

@@ -1,4 +1,4 @@
-#include "takeoff/BillSheet.h"
+#include "common/BillSheet.h"
 
 namespace vantor {
 
