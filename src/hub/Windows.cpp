@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "hub/PlaceholderWindow.h"
+#include "quotation/EST.h"
 #include "takeoff/KARV1B.h"
 
 namespace vantor {
@@ -19,7 +20,7 @@ WindowRegistry::Factory placeholder(const char* caption, int widthTwips, int hei
 void registerWindows(Context& context) {
     WindowRegistry& windows = context.windows;
     windows.setFactory(WindowKind::KARV1B, [](Context& c) { return std::make_unique<KARV1B>(c); });
-    windows.setFactory(WindowKind::EST, placeholder("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )", 9480, 6765));
+    windows.setFactory(WindowKind::EST, [](Context& c) { return std::make_unique<EST>(c); });
     windows.setFactory(WindowKind::KARV03A,
                        placeholder("พิมพ์ใบเสนอราคาสรุป KARV-03A ( PART 3 OF 3 )", 9480, 6765));
     windows.setFactory(WindowKind::fcal, placeholder("เครื่องคิดเลข", 2535, 3495));

@@ -1,0 +1,178 @@
+#include "quotation/ESTBackground.h"
+
+#include "platform/forms/Fonts.h"
+#include "platform/forms/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <utility>
+
+namespace vantor {
+
+namespace {
+
+const QColor kPaper(250, 248, 236);
+const QColor kPaperEdge(120, 110, 90);
+const QColor kTitle(20, 40, 120);
+const QColor kCaption(30, 30, 30);
+const QColor kRemark(128, 0, 0);
+const QColor kRowRule(110, 170, 110);
+const QColor kPink(255, 192, 203);
+
+QFont captionFont(double pointSize, bool bold = false) {
+    return screenFont(kDefaultScreenFamily, pointSize, bold);
+}
+
+QRectF pixels(const TwipsRect& r) {
+    return QRectF(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+}
+
+// The captions of one picture, placed against the controls' rectangles.
+class Captions {
+public:
+    void at(qreal x, qreal baseline, const QString& text, const QFont& font, const QColor& colour) {
+        list_.push_back({text, font, colour, QPointF(x, baseline)});
+    }
+    // Centred over [left, right], its lowest marks just above top; condensed when it is
+    // wider than that.
+    void above(qreal left, qreal right, qreal top, const QString& text, QFont font, const QColor& colour) {
+        const qreal room = right - left - 2;
+        const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+        if (natural > room) font.setStretch(static_cast<int>(100 * room / natural));
+        const QFontMetricsF m(font);
+        at((left + right - m.horizontalAdvance(text)) / 2, top - m.descent(), text, font, colour);
+    }
+    // Ending just left of a cell, on the baseline its control's text takes.
+    void before(const QRectF& cell, const QString& text, const QFont& font, const QColor& colour) {
+        const QFontMetricsF m(font);
+        const qreal baseline = cell.center().y() + (m.ascent() - m.descent()) / 2;
+        at(cell.left() - 4 - m.horizontalAdvance(text), baseline, text, font, colour);
+    }
+    std::vector<ESTCaption> take() { return std::move(list_); }
+
+private:
+    std::vector<ESTCaption> list_;
+};
+
+// The green band of a grid row, across every column.
+QRectF rowBand(const ESTLayout& l, int row) {
+    const TwipsRect first = l.cell(ItemColumn, row);
+    const qreal left = twipsToPixels(first.left) - 3;
+    const qreal right = twipsToPixels(l.picture.left + l.picture.width) - 4;
+    return QRectF(left, twipsToPixels(first.top), right - left, twipsToPixels(l.boxHeight));
+}
+
+// Where the rules part column k from its neighbours: halfway across the gaps between the
+// columns' controls, and the grid's own ends outside.
+std::pair<qreal, qreal> columnSpan(const ESTLayout& l, int k) {
+    const QRectF band = rowBand(l, 0);
+    auto ruleBefore = [&l](int column) {
+        const TwipsRect before = l.cell(column - 1, 0);
+        const TwipsRect after = l.cell(column, 0);
+        return (twipsToPixels(before.left + before.width) + twipsToPixels(after.left)) / 2.0;
+    };
+    return {k == 0 ? band.left() : ruleBefore(k), k == kESTColumnCount - 1 ? band.right() : ruleBefore(k + 1)};
+}
+
+} // namespace
+
+QRectF ESTCaption::bounds() const { return QFontMetricsF(font).tightBoundingRect(text).translated(origin); }
+
+std::vector<ESTCaption> estCaptions(const ESTLayout& l) {
+    Captions c;
+    const QRectF picture = pixels(l.picture);
+    const QFont heading = captionFont(7);
+    const QFont small = captionFont(7);
+    const QFont title = captionFont(8.25, true);
+    const qreal gridTop = twipsToPixels(l.boxTops[0]);
+
+    // The column headings stand right above the first row, each centred over its column.
+    for (int k = 0; k < kESTColumnCount; ++k) {
+        const auto [left, right] = columnSpan(l, k);
+        c.above(left, right, gridTop - 1, l.columns[static_cast<std::size_t>(k)].heading, heading, kTitle);
+    }
+
+    // The sheet number's caption before its cell; the title on the same line, centred over
+    // the grid left of it.
+    const QRectF sheetNumber = pixels(l.sheetNumber).adjusted(-2, -1, 2, 1);
+    c.before(sheetNumber, QStringLiteral("แผ่นที่"), captionFont(8.25, true), kTitle);
+    const QString titleText = QStringLiteral("บัญชีแสดงรายการประมาณราคาค่าก่อสร้าง");
+    const QFontMetricsF titleMetrics(title);
+    const qreal gridLeft = twipsToPixels(l.cell(ItemColumn, 0).left);
+    const qreal gridRight = twipsToPixels(l.cell(LabourColumn, 0).left + l.cell(LabourColumn, 0).width);
+    c.at((gridLeft + gridRight - titleMetrics.horizontalAdvance(titleText)) / 2,
+         picture.top() + titleMetrics.ascent(), titleText, title, kTitle);
+
+    // The project and the estimator on the line between the title and the headings, the
+    // estimator's caption above the quantity column.
+    const QFontMetricsF smallMetrics(small);
+    const qreal headingTop = gridTop - 1 - QFontMetricsF(heading).height();
+    const qreal namesBaseline = headingTop - smallMetrics.descent() + 2;
+    c.at(gridLeft, namesBaseline, QStringLiteral("โครงการ ....................................................."),
+         small, kCaption);
+    c.at(twipsToPixels(l.cell(QuantityColumn, 0).left), namesBaseline,
+         QStringLiteral("ผู้ประมาณราคา ..................................."), small, kCaption);
+
+    // Below the grid: the remark at the left, the sheet total's caption before its cell.
+    const QRectF total = pixels(l.sheetTotal);
+    c.before(total, QStringLiteral("รวมเป็นเงินทั้งสิ้น"), captionFont(8.25, true), kRemark);
+    c.at(gridLeft, total.center().y() + (smallMetrics.ascent() - smallMetrics.descent()) / 2,
+         QStringLiteral("หมายเหตุ: โปรดตรวจสอบราคาวัสดุและค่าแรง ซึ่งอาจเปลี่ยนแปลงได้"), small, kRemark);
+    return c.take();
+}
+
+std::vector<ESTCell> estCells(const ESTLayout& l) {
+    std::vector<ESTCell> cells;
+    for (int row = 0; row < kQuotationRowCount; ++row) cells.push_back({rowBand(l, row), kESTCellGreen});
+    cells.push_back({pixels(l.sheetNumber).adjusted(-2, -1, 2, 1), kESTCellCyan});
+    cells.push_back({pixels(l.sheetTotal).adjusted(-2, -1, -3, 1), kPink});
+    return cells;
+}
+
+void paintESTBackground(QPainter& p, const ESTLayout& l) {
+    const QRectF picture = pixels(l.picture);
+    p.setPen(QPen(kPaperEdge, 1));
+    p.setBrush(kPaper);
+    p.drawRect(picture.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    p.setPen(Qt::NoPen);
+    for (const ESTCell& cell : estCells(l)) {
+        p.setBrush(cell.fill);
+        p.drawRect(cell.rect);
+    }
+
+    // Each row ruled below; the columns parted by lines in the gaps between them.
+    p.setPen(QPen(kRowRule, 1));
+    const QRectF first = rowBand(l, 0);
+    const QRectF last = rowBand(l, kQuotationRowCount - 1);
+    for (int row = 0; row < kQuotationRowCount; ++row) {
+        const QRectF band = rowBand(l, row);
+        p.drawLine(QPointF(band.left(), band.bottom() + 0.5), QPointF(band.right(), band.bottom() + 0.5));
+    }
+    p.drawLine(QPointF(first.left(), first.top() - 0.5), QPointF(first.right(), first.top() - 0.5));
+    for (int k = 1; k < kESTColumnCount; ++k) {
+        const qreal x = columnSpan(l, k).first;
+        p.drawLine(QPointF(x, first.top()), QPointF(x, last.bottom()));
+    }
+
+    for (const ESTCaption& caption : estCaptions(l)) {
+        p.setFont(caption.font);
+        p.setPen(caption.colour);
+        p.drawText(caption.origin, caption.text);
+    }
+}
+
+ESTPicture::ESTPicture(QWidget* parent, const ESTLayout& layout) : QWidget(parent), layout_(layout) {
+    setObjectName(QStringLiteral("Image1"));
+    setGeometry(twipsRect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height));
+}
+
+void ESTPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(-pos());
+    paintESTBackground(p, layout_);
+}
+
+} // namespace vantor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "quotation/ESTLayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+
+namespace vantor {
+
+// A static caption of the quotation sheet's picture, placed by its baseline.
+struct ESTCaption {
+    QString text;
+    QFont font;
+    QColor colour;
+    QPointF origin;  // the left end of the baseline, in pixels of the client area
+
+    // The box the caption's glyphs fill.
+    QRectF bounds() const;
+};
+
+// A coloured cell of the picture, in pixels of the client area.
+struct ESTCell {
+    QRectF rect;
+    QColor fill;
+};
+
+// Every static text of the sheet, in Thai, placed by the design's controls: the title, the
+// project and estimator captions, the sheet-number caption before its cell, the column
+// headings above their columns, the remark and the sheet-total caption before its cell.
+std::vector<ESTCaption> estCaptions(const ESTLayout& layout);
+
+// The cells the controls stand on: a pale green ruled row under each grid row, the
+// sheet number's cyan cell and the sheet total's pink cell.
+std::vector<ESTCell> estCells(const ESTLayout& layout);
+
+// Paints the picture in pixels of the client area.
+void paintESTBackground(QPainter& painter, const ESTLayout& layout);
+
+// Image1: the picture as a control beneath every other, at its design place.
+class ESTPicture : public QWidget {
+public:
+    ESTPicture(QWidget* parent, const ESTLayout& layout);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ESTLayout& layout_;
+};
+
+} // namespace vantor
