@@ -138,7 +138,8 @@ FormWindow* EST::buildForm() {
     new ESTPicture(form, l);  // first, so that every control lies above it
     const std::vector<ControlRow> design = rows();
     controls_ = buildControls(form, design);
-    // The grid's boxes sit on the picture's ruled cells, which are their border.
+    // The grid's boxes and the sheet number sit on the picture's cells, which are their border;
+    // the heading panel's boxes keep theirs.
     for (const ControlRow& row : design)
         if (auto* box = qobject_cast<QLineEdit*>(controls_.widget(row.name)); box && row.parent.isEmpty())
             box->setFrame(false);

@@ -4,7 +4,6 @@ namespace vantor {
 
 namespace {
 
-const QColor kRed(255, 0, 0);
 const QList<int> kEveryFifthRow{4, 9, 14, 19};
 
 ESTLayout design() {
