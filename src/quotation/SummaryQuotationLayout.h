@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeadingPanel.h"
 #include "platform/forms/ControlTable.h"
 #include "quotation/SummaryQuotation.h"
 
@@ -63,7 +64,13 @@ inline constexpr int kIconSide = 615;
 inline constexpr TwipsRect kComputeButton{kLeftButtons, 5160, 1335, 615};
 
 // The heading panel, over the upper rows of the description and amount columns.
-inline constexpr TwipsRect kHeadingPanel{2880, 720, 4455, 2055};
+inline const HeadingPanelLayout kHeadingPanel{
+    .frame = "Frame1", .place = {2880, 720, 4455, 2055},
+    .projectCaption = "Label3", .projectCaptionPlace = {360, 240, 1215, 255}, .projectCaptionText = "ชื่อโครงการ",
+    .projectBox = "Text23", .projectBoxPlace = {1680, 240, 2535, 315},
+    .estimatorCaption = "Label4", .estimatorCaptionPlace = {240, 720, 1335, 375}, .estimatorCaptionText = "ผู้ประมาณการ",
+    .estimatorBox = "Text24", .estimatorBoxPlace = {1680, 720, 2535, 375},
+    .returnButton = "Command20", .returnPlace = {3600, 1320, 615, 615}};
 
 // Colours of the design.
 inline const QColor kGridBack(192, 255, 192);
@@ -72,7 +79,6 @@ inline const QColor kAmountText(0, 0, 192);
 inline const QColor kRedText(255, 0, 0);
 inline const QColor kSubTotalText(255, 128, 0);
 inline const QColor kGrandTotalText(128, 0, 0);
-inline const QColor kPanelBack(255, 224, 192);
 
 // Rows 5, 10 and 15 stand out in red.
 constexpr bool isRedRow(int row) { return row % 5 == 0 && row <= 15; }
