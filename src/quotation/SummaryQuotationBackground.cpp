@@ -48,11 +48,18 @@ qreal columnRule(int k) {  // 0 to 3
     return (px(left.left + left.width) + px(right.left)) / 2;
 }
 
+// The paper goes on right of the sheet behind the total lines, as far as the button
+// column, so that a long total stays on paper.
+QRectF totalsMargin() {
+    return QRectF(QPointF(px(kSheet.left + kSheet.width), ruleY(kSummaryRowCount + 1) - 2),
+                  QPointF(px(kLeftButtons) - 3, px(kSheet.top + kSheet.height)));
+}
+
 // The grand total's pink field: from the amount column's rule to the sheet's right rule,
 // under the grid.
 QRectF grandTotalField() {
     const qreal top = ruleY(kRuledRowCount + 1) + 2;
-    return QRectF(QPointF(columnRule(2) + 2, top), QPointF(columnRule(3) - 2, px(kSheet.top + kSheet.height) - 3));
+    return QRectF(QPointF(columnRule(2) + 2, top), QPointF(totalsMargin().right() - 3, px(kSheet.top + kSheet.height) - 3));
 }
 
 class Captions {
@@ -87,6 +94,7 @@ std::vector<SheetCaption> summaryQuotationCaptions() {
     const QFont heading = captionFont(8);
     const QFont column = captionFont(8, true);
     const QFont line = captionFont(8);
+    const QFont narrow = captionFont(7.5);  // between a percent button and its box
     const QFont grand = captionFont(8.25, true);
 
     // The heading: project and estimator at the top left, the title in the middle, the
@@ -121,8 +129,8 @@ std::vector<SheetCaption> summaryQuotationCaptions() {
                         {kTaxButton, kTaxPercent, QStringLiteral("ภาษี")}};
     for (const auto& p : percentLines) {
         const qreal baseline = baselineBeside(p.percent.top, p.percent.height, line);
-        c.centred(px(p.button.left + p.button.width), px(p.percent.left), baseline, p.name, line);
-        c.centred(px(p.percent.left + p.percent.width), amountLeft, baseline, QStringLiteral("เปอร์เซ็นต์"), line);
+        c.centred(px(p.button.left + p.button.width), px(p.percent.left), baseline, p.name, narrow);
+        c.centred(px(p.percent.left + p.percent.width), amountLeft, baseline, QStringLiteral("เปอร์เซ็นต์"), narrow);
     }
 
     // The grand total, before its field.
@@ -136,6 +144,7 @@ void paintSummaryQuotationBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), twipsSize(kClientWidth, kClientHeight)), Qt::black);
     const QRectF sheet(px(kSheet.left), px(kSheet.top), px(kSheet.width), px(kSheet.height));
     p.fillRect(sheet, kPaper);
+    p.fillRect(totalsMargin(), kPaper);
 
     p.save();
     p.setPen(QPen(kRule, 1));

@@ -80,6 +80,10 @@ inline const QColor kRedText(255, 0, 0);
 inline const QColor kSubTotalText(255, 128, 0);
 inline const QColor kGrandTotalText(128, 0, 0);
 
+// The total labels grow to the right with their values; their face is a little condensed
+// so that the longest value a total can show ends before the button column.
+inline constexpr int kTotalStretch = 90;
+
 // Rows 5, 10 and 15 stand out in red.
 constexpr bool isRedRow(int row) { return row % 5 == 0 && row <= 15; }
 
