@@ -344,6 +344,7 @@ TEST_F(SummaryQuotationWindow, CaptionsStandOnTheSheetClearOfEveryControl) {
     }
     // The longest a total can show: a sign and 15 significant digits in exponent form.
     type("Text121", "-1.23456789012346E+15");
+    type("Text25", "งานโครงสร้างคอนกรีตเสริมเหล็ก ชั้นที่ ๑ ผู้รับเหมาช่วง");
     click("Command6");
     for (const char* name : {"Label1", "Label2", "Label25"}) EXPECT_EQ(text(name), u("-1.23456789012346E+15"));
     w->form()->grab().save(test::outputPath(u("summary-quotation-window.png")));
