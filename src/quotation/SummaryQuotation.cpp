@@ -23,16 +23,16 @@ std::optional<double> read(const QString& text) {
 // One percent button: percentage, the base of the last compute, the amount.
 SummaryOutcome<QString> percentAmount(StoredNumber& percent, const StoredNumber& base, const QString& percentText,
                                       const QString& percentName, const QString& amountName) {
-    const std::optional<double> read_ = read(percentText);
-    if (!read_) return {std::nullopt, tooLarge(percentName)};
+    const std::optional<double> typed = read(percentText);
+    if (!typed) return {std::nullopt, tooLarge(percentName)};
     double amount = 0;
     try {
         // The percentage becomes a fraction first, then multiplies the base.
-        amount = (base * (Checked(*read_) / 100.0)).value();
+        amount = (base * (Checked(*typed) / 100.0)).value();
     } catch (const NumberFault&) {
         return {std::nullopt, tooLarge(amountName)};
     }
-    percent = *read_;
+    percent = *typed;
     return {NumberText(amount), {}};
 }
 

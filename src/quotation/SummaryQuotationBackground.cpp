@@ -133,9 +133,10 @@ std::vector<SheetCaption> summaryQuotationCaptions() {
         c.centred(px(p.percent.left + p.percent.width), amountLeft, baseline, QStringLiteral("เปอร์เซ็นต์"), narrow);
     }
 
-    // The grand total, before its field.
+    // The grand total, before its field, on the baseline of its label, which is as high as
+    // its caption.
     const QRectF field = grandTotalField();
-    c.before(field.left(), baselineBeside(kGrandTotal.top, 195, grand), QStringLiteral("รวมราคาค่าก่อสร้างทั้งสิ้น"),
+    c.before(field.left(), px(kGrandTotal.top) + QFontMetricsF(grand).ascent(), QStringLiteral("รวมราคาค่าก่อสร้างทั้งสิ้น"),
              grand, kTitleInk);
     return c.take();
 }
