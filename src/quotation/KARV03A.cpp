@@ -64,6 +64,14 @@ const CommandButton kCommandButtons[] = {
     {"Command10", kRightButtons, 5880, "SAVE", icons::saveFile, false},
 };
 
+// A command whose value left the range of a double has changed nothing: the user is told
+// which value it was.
+template <typename Shown>
+bool accepted(Dialogs& dialogs, const SummaryOutcome<Shown>& outcome) {
+    if (!outcome.ok()) dialogs.message(outcome.tooLarge, Dialogs::Icon::Warning, kDefaultMessageTitle);
+    return outcome.ok();
+}
+
 // The window's own icon: a summed sheet.
 void summaryIcon(QPainter& p, const QRectF& box) {
     IconCanvas canvas(p, box);
@@ -198,10 +206,7 @@ void KARV03A::Command6_Click() {
     texts.management = controls_.text(kManagementAmountBox);
     texts.tax = controls_.text(kTaxAmountBox);
     const auto outcome = ComputeSummary(numbers_, texts);
-    if (!outcome.ok()) {
-        context().dialogs.message(outcome.tooLarge, Dialogs::Icon::Warning, kDefaultMessageTitle);
-        return;
-    }
+    if (!accepted(context().dialogs, outcome)) return;
     controls_.setText(kSubTotalLabel, outcome.shown->subTotal);
     controls_.setText(kWithManagementLabel, outcome.shown->subTotalWithManagement);
     controls_.setText(kGrandTotalLabel, outcome.shown->grandTotal);
@@ -209,19 +214,13 @@ void KARV03A::Command6_Click() {
 
 void KARV03A::Command18_Click() {
     const auto outcome = ManagementPercentAmount(numbers_, controls_.text(kManagementPercentBox));
-    if (!outcome.ok()) {
-        context().dialogs.message(outcome.tooLarge, Dialogs::Icon::Warning, kDefaultMessageTitle);
-        return;
-    }
+    if (!accepted(context().dialogs, outcome)) return;
     controls_.setText(kManagementAmountBox, *outcome.shown);
 }
 
 void KARV03A::Command19_Click() {
     const auto outcome = TaxPercentAmount(numbers_, controls_.text(kTaxPercentBox));
-    if (!outcome.ok()) {
-        context().dialogs.message(outcome.tooLarge, Dialogs::Icon::Warning, kDefaultMessageTitle);
-        return;
-    }
+    if (!accepted(context().dialogs, outcome)) return;
     controls_.setText(kTaxAmountBox, *outcome.shown);
 }
 
