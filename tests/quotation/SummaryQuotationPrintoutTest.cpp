@@ -33,13 +33,13 @@ SummarySheetTexts initialTexts() {
     return t;
 }
 
-TEST(SummaryPrintoutTest, BeforeAnyComputeOnlyTheTextsAndLabelsPrint) {
+TEST(SummaryQuotationPrintoutTest, BeforeAnyComputeOnlyTheTextsAndLabelsPrint) {
     for (PrintLanguage language : kLanguages)
         expectSamePage(SummaryQuotationPrintout(SummaryNumbers{}, initialTexts(), language),
                        expectedSummaryPage(SummaryPageValues{}, language), nameOf(language));
 }
 
-TEST(SummaryPrintoutTest, AfterTheWorkedSequenceEveryStoredNumberPrints) {
+TEST(SummaryQuotationPrintoutTest, AfterTheWorkedSequenceEveryStoredNumberPrints) {
     SummaryNumbers numbers;
     SummaryAmountTexts amounts;
     amounts.rows.fill(QStringLiteral("0"));
@@ -58,7 +58,7 @@ TEST(SummaryPrintoutTest, AfterTheWorkedSequenceEveryStoredNumberPrints) {
 
 // Texts print exactly as typed, numbers in their print form: a fraction without its 0,
 // a negative number with its minus sign in place of the leading blank.
-TEST(SummaryPrintoutTest, TextsAndNumbersPrintAsTheyStand) {
+TEST(SummaryQuotationPrintoutTest, TextsAndNumbersPrintAsTheyStand) {
     SummaryNumbers numbers;
     numbers.RowAmount[0] = 0.5;
     numbers.RowAmount[1] = -1250.75;
@@ -84,7 +84,7 @@ TEST(SummaryPrintoutTest, TextsAndNumbersPrintAsTheyStand) {
 }
 
 // Every text item the two languages do not share is one of the twelve literals.
-TEST(SummaryPrintoutTest, ThaiAndEnglishDifferOnlyInTheTwelveLiterals) {
+TEST(SummaryQuotationPrintoutTest, ThaiAndEnglishDifferOnlyInTheTwelveLiterals) {
     SummaryNumbers numbers;
     for (int i = 0; i < kSummaryRowCount; ++i) numbers.RowAmount[static_cast<std::size_t>(i)] = 1000.25 * i;
     numbers.SubTotal = numbers.ManagementCost = numbers.SubTotalWithManagement = 1;
@@ -111,7 +111,7 @@ TEST(SummaryPrintoutTest, ThaiAndEnglishDifferOnlyInTheTwelveLiterals) {
 
 // Every placed line ends before the next column's X on its line and inside the printable
 // width, with long values and texts of a real job; each page is written to a PDF too.
-TEST(SummaryPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) {
+TEST(SummaryQuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) {
     SummaryNumbers numbers;
     SummarySheetTexts texts = initialTexts();
     texts.project = QStringLiteral("อาคารพาณิชย์สี่ชั้น ถนนสายหลัก");
