@@ -138,7 +138,9 @@ TEST_F(ESTWindow, OpensWithTheDesignState) {
         auto* button = get<QAbstractButton>(u(name));
         EXPECT_EQ(button->toolTip(), u(tooltip)) << name;
         EXPECT_EQ(button->isEnabled(), !kDisabledButtons.contains(u(name))) << name;
-        if (u(name) != "Command6") EXPECT_FALSE(qobject_cast<QToolButton*>(button)->icon().isNull()) << name;
+        if (u(name) != "Command6") {
+            EXPECT_FALSE(qobject_cast<QToolButton*>(button)->icon().isNull()) << name;
+        }
     }
     auto* calculate = get<QPushButton>("Command6");
     EXPECT_EQ(calculate->text(), u("คำนวณ"));

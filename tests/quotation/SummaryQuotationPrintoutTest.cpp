@@ -1,0 +1,159 @@
+#include "SummaryPages.h"
+#include "TestContext.h"
+
+#include "platform/printing/PageRenderer.h"
+#include "platform/printing/PdfSink.h"
+#include "platform/printing/PrintFont.h"
+#include "quotation/SummaryQuotationPrintout.h"
+
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+using test::expectedSummaryPage;
+using test::expectSamePage;
+using test::SummaryPageValues;
+constexpr PrintLanguage kLanguages[] = {PrintLanguage::Thai, PrintLanguage::English};
+
+const char* nameOf(PrintLanguage language) { return language == PrintLanguage::Thai ? "thai" : "english"; }
+
+// The boxes as a newly opened window holds them.
+SummarySheetTexts initialTexts() {
+    SummarySheetTexts t;
+    t.project = QStringLiteral("NEW BUILDING");
+    t.estimator = QStringLiteral("ENGINEER");
+    t.pageNumber = QStringLiteral("สรุป");
+    for (int i = 0; i < kSummaryRowCount; ++i) {
+        t.rowNumbers[static_cast<std::size_t>(i)] = NumberText(std::int32_t(i + 1));
+        t.descriptions[static_cast<std::size_t>(i)] = QStringLiteral("?");
+    }
+    return t;
+}
+
+TEST(SummaryQuotationPrintoutTest, BeforeAnyComputeOnlyTheTextsAndLabelsPrint) {
+    for (PrintLanguage language : kLanguages)
+        expectSamePage(SummaryQuotationPrintout(SummaryNumbers{}, initialTexts(), language),
+                       expectedSummaryPage(SummaryPageValues{}, language), nameOf(language));
+}
+
+TEST(SummaryQuotationPrintoutTest, AfterTheWorkedSequenceEveryStoredNumberPrints) {
+    SummaryNumbers numbers;
+    SummaryAmountTexts amounts;
+    amounts.rows.fill(QStringLiteral("0"));
+    amounts.rows[0] = QStringLiteral("1000");
+    amounts.rows[1] = QStringLiteral("2000");
+    amounts.management = amounts.tax = QStringLiteral("0");
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    amounts.management = *ManagementPercentAmount(numbers, QStringLiteral("10")).shown;
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    amounts.tax = *TaxPercentAmount(numbers, QStringLiteral("7")).shown;
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    for (PrintLanguage language : kLanguages)
+        expectSamePage(SummaryQuotationPrintout(numbers, initialTexts(), language),
+                       expectedSummaryPage(test::workedSequenceValues(), language), nameOf(language));
+}
+
+// Texts print exactly as typed, numbers in their print form: a fraction without its 0,
+// a negative number with its minus sign in place of the leading blank.
+TEST(SummaryQuotationPrintoutTest, TextsAndNumbersPrintAsTheyStand) {
+    SummaryNumbers numbers;
+    numbers.RowAmount[0] = 0.5;
+    numbers.RowAmount[1] = -1250.75;
+    numbers.RowAmount[2] = 0;
+    numbers.ManagementPercent = 12.5;
+    SummarySheetTexts texts = initialTexts();
+    texts.project.clear();
+    texts.estimator = QStringLiteral("  ช่าง ");
+    texts.pageNumber.clear();
+    texts.rowNumbers[0] = QStringLiteral("ก.");
+    texts.descriptions[0].clear();
+
+    SummaryPageValues v;
+    v.project.clear();
+    v.estimator = QStringLiteral("  ช่าง ");
+    v.pageNumber.clear();
+    v.rowNumbers = QStringList{"ก."};
+    v.descriptions = QStringList{""};
+    v.amounts = QStringList{" .5 ", "-1250.75 ", " 0 "};
+    v.managementPercent = QStringLiteral(" 12.5 ");
+    expectSamePage(SummaryQuotationPrintout(numbers, texts, PrintLanguage::English),
+                   expectedSummaryPage(v, PrintLanguage::English), "english");
+}
+
+// Every text item the two languages do not share is one of the twelve literals.
+TEST(SummaryQuotationPrintoutTest, ThaiAndEnglishDifferOnlyInTheTwelveLiterals) {
+    SummaryNumbers numbers;
+    for (int i = 0; i < kSummaryRowCount; ++i) numbers.RowAmount[static_cast<std::size_t>(i)] = 1000.25 * i;
+    numbers.SubTotal = numbers.ManagementCost = numbers.SubTotalWithManagement = 1;
+    numbers.TaxAmount = numbers.GrandTotal = numbers.ManagementPercent = numbers.TaxPercent = 2;
+    const Page thai = SummaryQuotationPrintout(numbers, initialTexts(), PrintLanguage::Thai);
+    const Page english = SummaryQuotationPrintout(numbers, initialTexts(), PrintLanguage::English);
+    ASSERT_EQ(thai.ops.size(), english.ops.size());
+    ASSERT_EQ(thai.ops.size(), 83u);  // 82 elements, the set-up being two operations
+    QStringList differing;
+    for (std::size_t i = 0; i < thai.ops.size(); ++i) {
+        PageOp t = thai.ops[i];
+        PageOp e = english.ops[i];
+        ASSERT_EQ(t.items.size(), e.items.size()) << "operation " << i;
+        for (int k = 0; k < t.items.size(); ++k)
+            if (t.items[k] != e.items[k]) differing << e.items[k];
+        t.items.clear();
+        e.items.clear();
+        EXPECT_EQ(t, e) << "operation " << i << " is placed differently";
+    }
+    EXPECT_EQ(differing, (QStringList{"PROJECT: ", "Estimator: ", "Page no. สรุป", "No.", "Description",
+                                      "Subtotal Cost", "Remark", "SUB TOTAL", "MANAGEMENT COST", "TOTAL", "TAX",
+                                      "TOTAL COST"}));
+}
+
+// Every placed line ends before the next column's X on its line and inside the printable
+// width, with long values and texts of a real job; each page is written to a PDF too.
+TEST(SummaryQuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) {
+    SummaryNumbers numbers;
+    SummarySheetTexts texts = initialTexts();
+    texts.project = QStringLiteral("อาคารพาณิชย์สี่ชั้น ถนนสายหลัก");
+    texts.estimator = QStringLiteral("วิศวกรผู้ประมาณราคา");
+    texts.pageNumber = QStringLiteral("สรุป-12");
+    const QStringList works{"งานเตรียมการและงานดิน", "งานโครงสร้างคอนกรีตเสริมเหล็ก", "งานสถาปัตยกรรม",
+                            "งานระบบไฟฟ้าและสื่อสาร", "งานระบบสุขาภิบาลและดับเพลิง", "งานภายนอกอาคาร"};
+    for (int i = 0; i < kSummaryRowCount; ++i) {
+        texts.descriptions[static_cast<std::size_t>(i)] = works[i % works.size()] + QStringLiteral(" ชั้นที่ 4");
+        numbers.RowAmount[static_cast<std::size_t>(i)] = 98765432.75 - 1111111.11 * i;
+    }
+    numbers.SubTotal = 1234567890.25;
+    numbers.ManagementPercent = 12.75;
+    numbers.ManagementCost = 157407405.99;
+    numbers.SubTotalWithManagement = 1391975296.24;
+    numbers.TaxPercent = 7;
+    numbers.TaxAmount = 97438270.74;
+    numbers.GrandTotal = 1489413566.98;
+
+    for (PrintLanguage language : kLanguages) {
+        const Page page = SummaryQuotationPrintout(numbers, texts, language);
+        PdfSink sink(test::outputPath(QStringLiteral("summary-quotation-%1.pdf").arg(nameOf(language))));
+        ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+
+        QPdfWriter device(test::outputPath(QStringLiteral("measure.pdf")));
+        PdfSink::setUp(device);
+        const double printable = device.width() * 1440.0 / device.logicalDpiX();
+        const auto lines = PageRenderer::layout(page, printable, &device);
+        for (const PlacedLine& line : lines) {
+            const PageOp& op = page.ops[line.op];
+            double nextColumn = printable;
+            for (const PageOp& other : page.ops)
+                if (other.kind == PageOp::Kind::Text && other.y == op.y && other.x > op.x)
+                    nextColumn = std::min(nextColumn, double(other.x));
+            const QFontMetricsF metrics(line.font, &device);
+            const double end = op.x + metrics.horizontalAdvance(op.text()) * 1440.0 / device.logicalDpiX();
+            EXPECT_LT(end, nextColumn) << nameOf(language) << ": \"" << op.text().toStdString() << "\" at ("
+                                       << op.x << ", " << op.y << ") ends at " << end;
+            EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << nameOf(language);
+        }
+    }
+}
+
+} // namespace
+} // namespace vantor
