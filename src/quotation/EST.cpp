@@ -3,6 +3,7 @@
 #include "common/ConfirmPrompt.h"
 #include "common/Context.h"
 #include "common/HeadingPanel.h"
+#include "common/SheetIcons.h"
 #include "common/PrintCommand.h"
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
@@ -50,12 +51,12 @@ std::vector<ControlRow> buttonRows() {
     return {
         sheetButton("Command1", left, 120, "ออกจากการทำใบเสนอราคา", icons::exitDoor),
         sheetButton("Command2", right, 120, "ข้อมูลอัตโนมัติ", ei::automaticInput).disabled(),
-        sheetButton("Command4", left, 840, "ลบข้อความ", ei::eraseSheet),
-        sheetButton("Command16", right, 840, "ชื่อโครงการ", ei::projectForm),
-        sheetButton("Command13", left, 1560, "ชื่อโครงการ", ei::sheet1).disabled(),
-        sheetButton("Command11", right, 1560, "แผ่นที่ 2", ei::sheet2).disabled(),
-        sheetButton("Command7", left, 2280, "แผ่นที่ 3", ei::sheet3).disabled(),
-        sheetButton("Command17", right, 2280, "แผ่นที่ 4", ei::sheet4).disabled(),
+        sheetButton("Command4", left, 840, "ลบข้อความ", sheet_icons::clearSheet),
+        sheetButton("Command16", right, 840, "ชื่อโครงการ", sheet_icons::headingForm),
+        sheetButton("Command13", left, 1560, "ชื่อโครงการ", sheet_icons::sheetNumber1).disabled(),
+        sheetButton("Command11", right, 1560, "แผ่นที่ 2", sheet_icons::sheetNumber2).disabled(),
+        sheetButton("Command7", left, 2280, "แผ่นที่ 3", sheet_icons::sheetNumber3).disabled(),
+        sheetButton("Command17", right, 2280, "แผ่นที่ 4", sheet_icons::sheetNumber4).disabled(),
         sheetButton("Command15", right, 3000, "ผลิตภัณฑ์", icons::catalogue),
         sheetButton("Command8", left, 3720, "เครื่องคิดเลข", icons::calculator),
         sheetButton("Command12", right, 3720, "", ei::engineer).disabled(),
