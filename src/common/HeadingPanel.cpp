@@ -23,7 +23,7 @@ std::vector<ControlRow> headingPanelRows(const HeadingPanelLayout& layout) {
             .withText(layout.estimatorCaptionText).withFont(kCaptionPoints).inFrame(frame),
         ControlRow::textBox(layout.estimatorBox, layout.estimatorBoxPlace).withText(kEngineer).withBold().inFrame(frame),
         ControlRow::iconButton(layout.returnButton, layout.returnPlace)
-            .withTooltip(QStringLiteral("RETURN")).withIcon(icons::returnBack).inFrame(frame),
+            .withTooltip(QStringLiteral("RETURN")).withIcon(layout.returnIcon ? layout.returnIcon : icons::returnBack).inFrame(frame),
     };
 }
 

@@ -24,6 +24,7 @@ struct HeadingPanelLayout {
     TwipsRect estimatorBoxPlace;
     QString returnButton;
     TwipsRect returnPlace;
+    IconPainter returnIcon = nullptr;  // null: the return arrow
 };
 
 // The heading panel's initial box texts.

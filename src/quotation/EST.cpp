@@ -37,7 +37,8 @@ const HeadingPanelLayout kHeadingPanel{
     .estimatorCaption = "Label27", .estimatorCaptionPlace = {600, 960, 1695, 375},
     .estimatorCaptionText = "ผู้ประมาณราคา",
     .estimatorBox = "Text147", .estimatorBoxPlace = {2640, 960, 2295, 375},
-    .returnButton = "Command18", .returnPlace = {4320, 1560, 615, 615}};
+    .returnButton = "Command18", .returnPlace = {4320, 1560, 615, 615},
+    .returnIcon = icons::exitDoor};  // the same door as the sheet's exit
 
 ControlRow sheetButton(const char* name, int left, int top, const char* tooltip, IconPainter icon) {
     return ControlRow::iconButton(QString::fromLatin1(name), {left, top, 615, 615})
@@ -124,11 +125,7 @@ std::vector<ControlRow> EST::rows() {
                        .withFore(kMaroon)
                        .withBold());
     for (ControlRow& row : buttonRows()) rows.push_back(std::move(row));
-    for (ControlRow& row : headingPanelRows(kHeadingPanel)) {
-        // The sheet's RETURN shows the same door as its exit.
-        if (row.name == kHeadingPanel.returnButton) row = row.withIcon(icons::exitDoor);
-        rows.push_back(std::move(row));
-    }
+    for (ControlRow& row : headingPanelRows(kHeadingPanel)) rows.push_back(std::move(row));
     return rows;
 }
 
