@@ -1,0 +1,177 @@
+#include "accessories/fcal.h"
+
+#include "common/Context.h"
+#include "platform/forms/FormLabel.h"
+#include "platform/forms/Handlers.h"
+#include "platform/forms/SharedIcons.h"
+
+#include <QFrame>
+
+namespace vantor {
+
+namespace {
+
+const QString kSystemFamily = QStringLiteral("System");
+const QColor kGrey(128, 128, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kReadoutBack(192, 255, 255);
+
+// The calculator's messages are English, as on the pocket calculators it stands for.
+const QString kMessageTitle = QStringLiteral("Calculator");
+const QString kDivideByZero = QStringLiteral("Can't divide by zero");
+const QString kOutOfRange = QStringLiteral("Number out of range");
+
+// The keypad: four rows and five columns of 375 x 375 keys; the "0" key spans two columns.
+constexpr int kKeySide = 375;
+constexpr int kKeyLefts[] = {120, 600, 1080, 1560, 2040};
+constexpr int kKeyTops[] = {960, 1440, 1920, 2400};
+constexpr int kNumberKeys = 10;
+constexpr int kOperatorKeys = 5;
+
+struct Key {
+    QString name;
+    QString caption;
+    int column;
+    int row;
+    int columns = 1;
+};
+
+const std::vector<Key>& keys() {
+    static const std::vector<Key> table{
+        {arrayMemberName("Number", 7), "7", 0, 0},      {arrayMemberName("Number", 8), "8", 1, 0},
+        {arrayMemberName("Number", 9), "9", 2, 0},      {"Cancel", "C", 3, 0},
+        {"CancelEntry", "CE", 4, 0},
+        {arrayMemberName("Number", 4), "4", 0, 1},      {arrayMemberName("Number", 5), "5", 1, 1},
+        {arrayMemberName("Number", 6), "6", 2, 1},      {arrayMemberName("Operator", 1), "+", 3, 1},
+        {arrayMemberName("Operator", 3), "-", 4, 1},
+        {arrayMemberName("Number", 1), "1", 0, 2},      {arrayMemberName("Number", 2), "2", 1, 2},
+        {arrayMemberName("Number", 3), "3", 2, 2},      {arrayMemberName("Operator", 2), "X", 3, 2},
+        {arrayMemberName("Operator", 0), "/", 4, 2},
+        {arrayMemberName("Number", 0), "0", 0, 3, 2},   {"Decimal", ".", 2, 3},
+        {arrayMemberName("Operator", 4), "=", 3, 3},    {"Percent", "%", 4, 3},
+    };
+    return table;
+}
+
+TwipsRect keyPlace(const Key& key) {
+    const int right = kKeyLefts[key.column + key.columns - 1] + kKeySide;
+    return {kKeyLefts[key.column], kKeyTops[key.row], right - kKeyLefts[key.column], kKeySide};
+}
+
+QStringList tabOrder() {
+    QStringList order;
+    for (int i = 0; i < kNumberKeys; ++i) order << arrayMemberName("Number", i);
+    order << "Cancel" << "CancelEntry";
+    for (int i : {1, 3, 2, 0, 4}) order << arrayMemberName("Operator", i);  // + - X / =
+    order << "Percent" << "Decimal" << "Command1";
+    return order;
+}
+
+} // namespace
+
+fcal::fcal(Context& context) : SingleWindow(context) {}
+
+std::vector<ControlRow> fcal::rows() {
+    // Every control without a font of its own takes the window's: "System", bold, 9.75 pt.
+    std::vector<ControlRow> rows{
+        ControlRow::label("Label1", {120, 0, 1320, 240}).withText("CALCULATOR").withFore(kBlue)
+            .withFont(9.75, true, kSystemFamily),
+        ControlRow::label("Label2", {120, 240, 1230, 210}).withText("Made in Thailand").withFore(kWhite)
+            .withFont(8.25),
+        ControlRow::label("Readout", {120, 480, 2295, 375}).withText("0.").withFore(kBlack)
+            .withBack(kReadoutBack).withFont(12, true).fixedSize(),
+        ControlRow::button("Command1", {120, 2880, 2295, 495}).withText(QStringLiteral("เก็บเครื่องคิดเลข"))
+            .withFont(9.75),
+    };
+    for (const Key& key : keys()) {
+        ControlRow row = ControlRow::button(key.name, keyPlace(key)).withText(key.caption);
+        rows.push_back(key.name == u"CancelEntry" ? row.withFont(8.25, true) : row.withFont(9.75, true, kSystemFamily));
+    }
+    return rows;
+}
+
+FormWindow* fcal::buildForm() {
+    auto* form = new FormWindow(QStringLiteral("เครื่องคิดเลข"), 2535, 3495);
+    form->setBackgroundColour(kGrey);
+    form->setWindowIcon(paintedIcon(icons::calculator, 32));
+    const std::vector<ControlRow> table = rows();
+    controls_ = buildControls(form, table);
+
+    // The display: right-aligned in a single-line border. A text longer than the display
+    // keeps its right end in view (the digits typed last and the point); the start is cut
+    // off at the left border.
+    auto* readout = controls_.get<FormLabel>(QStringLiteral("Readout"));
+    readout->setFrameStyle(QFrame::Box | QFrame::Plain);
+    readout->setLineWidth(1);
+    readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    setTabOrder(controls_, tabOrder());
+    Dialogs& dialogs = context().dialogs;
+    connectArrayClicks(controls_, dialogs, QStringLiteral("Number"), kNumberKeys, this, &fcal::Number_Click);
+    connectArrayClicks(controls_, dialogs, QStringLiteral("Operator"), kOperatorKeys, this, &fcal::Operator_Click);
+    connectClicks(controls_, dialogs, this,
+                  {{"Cancel", &fcal::Cancel_Click},
+                   {"CancelEntry", &fcal::CancelEntry_Click},
+                   {"Decimal", &fcal::Decimal_Click},
+                   {"Percent", &fcal::Percent_Click},
+                   {"Command1", &fcal::Command1_Click}});
+    return form;
+}
+
+void fcal::showDisplay() { controls_.setText(QStringLiteral("Readout"), calculator_.display()); }
+
+void fcal::tell(Calculator::Notice notice) {
+    switch (notice) {
+    case Calculator::Notice::None:
+        return;
+    case Calculator::Notice::DivisionByZero:
+        context().dialogs.message(kDivideByZero, Dialogs::Icon::Warning, kMessageTitle);
+        return;
+    case Calculator::Notice::OutOfRange:
+        context().dialogs.message(kOutOfRange, Dialogs::Icon::Warning, kMessageTitle);
+        return;
+    }
+}
+
+void fcal::Form_Load() {
+    calculator_.load();
+    showDisplay();
+}
+
+void fcal::Number_Click(int Index) {
+    calculator_.digit(controls_.text(arrayMemberName("Number", Index)));
+    showDisplay();
+}
+
+void fcal::Operator_Click(int Index) {
+    const Calculator::Notice notice = calculator_.operatorKey(controls_.text(arrayMemberName("Operator", Index)));
+    tell(notice);  // the message first; after OK the display shows the first operand
+    showDisplay();
+}
+
+void fcal::Cancel_Click() {
+    calculator_.cancel();
+    showDisplay();
+}
+
+void fcal::CancelEntry_Click() {
+    calculator_.cancelEntry();
+    showDisplay();
+}
+
+void fcal::Decimal_Click() {
+    calculator_.point();
+    showDisplay();
+}
+
+void fcal::Percent_Click() {
+    const Calculator::Notice notice = calculator_.percent();
+    tell(notice);
+    showDisplay();
+}
+
+void fcal::Command1_Click() { CloseOwnWindow(); }
+
+} // namespace vantor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "accessories/Calculator.h"
+#include "common/WindowRegistry.h"
+#include "platform/forms/ControlTable.h"
+
+#include <vector>
+
+namespace vantor {
+
+// The pocket calculator window. Its operands live in the instance (the Calculator) for the
+// whole run; the keys and the read-out are rebuilt at every opening and the load step
+// resets the entry.
+class fcal : public SingleWindow {
+public:
+    explicit fcal(Context& context);
+
+    void Form_Load();
+    void Number_Click(int Index);    // a digit key: appends its caption
+    void Operator_Click(int Index);  // "/", "+", "X", "-", "=": computes the pending operator
+    void Cancel_Click();             // C
+    void CancelEntry_Click();        // CE
+    void Decimal_Click();            // "."
+    void Percent_Click();            // "%"
+    void Command1_Click();           // put the calculator away
+
+    const Calculator& calculator() const { return calculator_; }
+    const Controls& controls() const { return controls_; }
+
+    // The key and the control layout of the window, in twips.
+    static std::vector<ControlRow> rows();
+
+protected:
+    FormWindow* buildForm() override;
+    void formLoad() override { Form_Load(); }
+    void formUnloaded() override { controls_ = Controls(); }
+
+private:
+    void showDisplay();
+    void tell(Calculator::Notice notice);
+
+    Calculator calculator_;
+    Controls controls_;
+};
+
+} // namespace vantor
