@@ -95,3 +95,21 @@ TEST_F(ControlTable, AFaultInAHandlerIsShownOnceAndGoesNoFurther) {
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// A label is transparent, except one with a colour of its own (a display): that one paints
+// its colour rather than leaving its pixels undefined.
+TEST(ControlTableLabels, ALabelWithItsOwnColourPaintsIt) {
+    QWidget form;
+    form.resize(200, 100);
+    const QColor back(192, 255, 255);
+    const std::vector<ControlRow> rows{ControlRow::label("Readout", {150, 150, 1500, 600}).withBack(back).fixedSize()};
+    const Controls controls = buildControls(&form, rows);
+    const QImage image = controls.widget("Readout")->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), back);
+}
+
+} // namespace
+} // namespace vantor

@@ -33,6 +33,9 @@ void applyColours(QWidget* widget, const ControlRow& row) {
             palette.setColor(QPalette::Base, row.back);
             palette.setColor(QPalette::Button, row.back);
         }
+        // A label is transparent unless it has a colour of its own: then it paints it.
+        widget->setAttribute(Qt::WA_TranslucentBackground, false);
+        widget->setAttribute(Qt::WA_NoSystemBackground, false);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
