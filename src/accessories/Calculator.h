@@ -55,9 +55,6 @@ public:
     KeyKind lastKeyKind() const { return LastKeyKind; }
     const QString& pendingOperator() const { return PendingOperator; }
 
-    // For tests of the count's upper end, which only tens of thousands of presses reach.
-    void setOperandCountForTest(std::int16_t count) { OperandCount = count; }
-
 private:
     void countOperand();
     Notice compute();

@@ -1,6 +1,7 @@
 #include "accessories/fcal.h"
 
 #include "common/Context.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/FormLabel.h"
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
@@ -11,7 +12,9 @@ namespace vantor {
 
 namespace {
 
+// The window's font, for every control that names no font of its own.
 const QString kSystemFamily = QStringLiteral("System");
+constexpr double kWindowPoints = 9.75;
 const QColor kGrey(128, 128, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
@@ -74,10 +77,9 @@ QStringList tabOrder() {
 fcal::fcal(Context& context) : SingleWindow(context) {}
 
 std::vector<ControlRow> fcal::rows() {
-    // Every control without a font of its own takes the window's: "System", bold, 9.75 pt.
     std::vector<ControlRow> rows{
         ControlRow::label("Label1", {120, 0, 1320, 240}).withText("CALCULATOR").withFore(kBlue)
-            .withFont(9.75, true, kSystemFamily),
+            .withFont(kWindowPoints, true, kSystemFamily),
         ControlRow::label("Label2", {120, 240, 1230, 210}).withText("Made in Thailand").withFore(kWhite)
             .withFont(8.25),
         ControlRow::label("Readout", {120, 480, 2295, 375}).withText("0.").withFore(kBlack)
@@ -87,7 +89,8 @@ std::vector<ControlRow> fcal::rows() {
     };
     for (const Key& key : keys()) {
         ControlRow row = ControlRow::button(key.name, keyPlace(key)).withText(key.caption);
-        rows.push_back(key.name == u"CancelEntry" ? row.withFont(8.25, true) : row.withFont(9.75, true, kSystemFamily));
+        rows.push_back(key.name == u"CancelEntry" ? row.withFont(8.25, true)
+                                                  : row.withFont(kWindowPoints, true, kSystemFamily));
     }
     return rows;
 }
@@ -95,6 +98,7 @@ std::vector<ControlRow> fcal::rows() {
 FormWindow* fcal::buildForm() {
     auto* form = new FormWindow(QStringLiteral("เครื่องคิดเลข"), 2535, 3495);
     form->setBackgroundColour(kGrey);
+    form->setFont(screenFont(kSystemFamily, kWindowPoints, true));
     form->setWindowIcon(paintedIcon(icons::calculator, 32));
     const std::vector<ControlRow> table = rows();
     controls_ = buildControls(form, table);

@@ -27,15 +27,14 @@ public:
     const Calculator& calculator() const { return calculator_; }
     const Controls& controls() const { return controls_; }
 
-    // The key and the control layout of the window, in twips.
-    static std::vector<ControlRow> rows();
-
 protected:
     FormWindow* buildForm() override;
     void formLoad() override { Form_Load(); }
     void formUnloaded() override { controls_ = Controls(); }
 
 private:
+    // The window's controls, the keypad among them, in twips.
+    static std::vector<ControlRow> rows();
     void showDisplay();
     void tell(Calculator::Notice notice);
 

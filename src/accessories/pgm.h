@@ -17,13 +17,12 @@ public:
 
     const Controls& controls() const { return controls_; }
 
-    static std::vector<ControlRow> rows();
-
 protected:
     FormWindow* buildForm() override;
     void formUnloaded() override { controls_ = Controls(); }
 
 private:
+    static std::vector<ControlRow> rows();
     Controls controls_;
 };
 

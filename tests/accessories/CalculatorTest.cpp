@@ -151,9 +151,11 @@ TEST(Calculator, TheOperandCountStopsAtItsLimit) {
     Calculator calc;
     calc.load();
     press(calc, {"5", "+", "3"});
-    calc.setOperandCountForTest(std::numeric_limits<std::int16_t>::max());
-    press(calc, {"%", "+", "4", "="});
+    press(calc, repeated("%", 32800));
     EXPECT_EQ(calc.operandCount(), std::numeric_limits<std::int16_t>::max());
+    press(calc, {"4", "+", "=", "%", "-"});
+    EXPECT_EQ(calc.operandCount(), std::numeric_limits<std::int16_t>::max());
+    press(calc, {"4", "="});
     EXPECT_EQ(calc.display(), u"4.");
     press(calc, {"C", "5", "+", "3", "="});
     EXPECT_EQ(calc.display(), u"8");
