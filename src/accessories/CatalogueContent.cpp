@@ -160,7 +160,7 @@ void ribbedBars(QPainter& p, const QRectF& box) {
 void roundBars(QPainter& p, const QRectF& box) {
     const qreal w = px(kRoundW), h = px(kRoundH);
     PictureCanvas c(p, box, w, h);
-    bundle(p, w, h, 7, 5, false);
+    bundle(p, w, h, 6, 7, false);
     // a stirrup bent from round bar
     p.setPen(iconPen(kSteel, 4));
     p.setBrush(Qt::NoBrush);
