@@ -3,6 +3,7 @@
 #include "accessories/cata.h"
 #include "accessories/fcal.h"
 #include "hub/Order.h"
+#include "quotation/EST.h"
 #include "takeoff/KARV1B.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,8 @@
 namespace vantor {
 namespace {
 
-// The main window and the take-off window open the accessory windows; each exists once.
+// The main window, the take-off window and the quotation sheet open the accessory windows;
+// each exists once.
 struct Openers : ::testing::Test {
     test::TestContext t;
     Order order{t.context};
@@ -20,13 +22,16 @@ struct Openers : ::testing::Test {
     void SetUp() override {
         order.endProgram = [] {};
         order.show();
-        press(order.controls(), "cmdCal");  // the take-off window
+        press(order.controls(), "cmdCal");    // the take-off window
+        press(order.controls(), "Command7");  // the quotation sheet
         ASSERT_NE(takeoff(), nullptr);
+        ASSERT_NE(sheet(), nullptr);
     }
     static void press(const Controls& controls, const char* name) {
         controls.get<QAbstractButton>(QString::fromLatin1(name))->click();
     }
     KARV1B* takeoff() { return t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B); }
+    EST* sheet() { return t.context.windows.instanceAs<EST>(WindowKind::EST); }
     SingleWindow* instance(WindowKind kind) { return t.context.windows.instance(kind); }
 
     static int windowsTitled(const QString& title) {
@@ -48,6 +53,10 @@ TEST_F(Openers, OneCalculatorWhicheverWindowOpensIt) {
     EXPECT_EQ(instance(WindowKind::fcal), calculator);
     EXPECT_EQ(calculator->form(), form);
     EXPECT_EQ(calculator->controls().text("Readout"), "7.");  // opening it again ran nothing
+    press(sheet()->controls(), "Command8");
+    EXPECT_EQ(instance(WindowKind::fcal), calculator);
+    EXPECT_EQ(calculator->form(), form);
+    EXPECT_EQ(calculator->controls().text("Readout"), "7.");
     EXPECT_EQ(windowsTitled(QStringLiteral("เครื่องคิดเลข")), 1);
 
     // Put away, then opened from the take-off window: the same instance, loaded anew.
@@ -67,6 +76,7 @@ TEST_F(Openers, OneCatalogueWhicheverWindowOpensIt) {
     const QString shown = catalogue->controls().text("Label1");
 
     press(order.controls(), "Command6");
+    press(sheet()->controls(), "Command15");
     EXPECT_EQ(instance(WindowKind::cata), catalogue);
     EXPECT_EQ(catalogue->controls().text("Label1"), shown);
     EXPECT_EQ(windowsTitled(QStringLiteral("SOFTWARE ")), 1);
