@@ -6,6 +6,7 @@
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 
 namespace vantor {
@@ -20,6 +21,9 @@ const QColor kBlue(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kReadoutBack(192, 255, 255);
+constexpr double kReadoutPoints = 12;
+constexpr double kReadoutSmallestPoints = 7;
+constexpr int kReadoutPadding = 2;  // pixels between the text and the border
 
 // The calculator's messages are English, as on the pocket calculators it stands for.
 const QString kMessageTitle = QStringLiteral("Calculator");
@@ -83,7 +87,7 @@ std::vector<ControlRow> fcal::rows() {
         ControlRow::label("Label2", {120, 240, 1230, 210}).withText("Made in Thailand").withFore(kWhite)
             .withFont(8.25),
         ControlRow::label("Readout", {120, 480, 2295, 375}).withText("0.").withFore(kBlack)
-            .withBack(kReadoutBack).withFont(12, true).fixedSize(),
+            .withBack(kReadoutBack).withFont(kReadoutPoints, true).fixedSize(),
         ControlRow::button("Command1", {120, 2880, 2295, 495}).withText(QStringLiteral("เก็บเครื่องคิดเลข"))
             .withFont(9.75),
     };
@@ -103,9 +107,7 @@ FormWindow* fcal::buildForm() {
     const std::vector<ControlRow> table = rows();
     controls_ = buildControls(form, table);
 
-    // The display: right-aligned in a single-line border. A text longer than the display
-    // keeps its right end in view (the digits typed last and the point); the start is cut
-    // off at the left border.
+    // The display: right-aligned in a single-line border.
     auto* readout = controls_.get<FormLabel>(QStringLiteral("Readout"));
     readout->setFrameStyle(QFrame::Box | QFrame::Plain);
     readout->setLineWidth(1);
@@ -124,7 +126,20 @@ FormWindow* fcal::buildForm() {
     return form;
 }
 
-void fcal::showDisplay() { controls_.setText(QStringLiteral("Readout"), calculator_.display()); }
+// A text wider than the display is set smaller, down to a smallest size at which every
+// computed result (15 digits, a sign, a point and an exponent) still fits whole; only a typed
+// number longer than that is cut, at the left, so that the digits typed last stay in view.
+void fcal::showDisplay() {
+    auto* readout = controls_.get<FormLabel>(QStringLiteral("Readout"));
+    const QString& text = calculator_.display();
+    const int room = readout->contentsRect().width() - 2 * kReadoutPadding;
+    QFont font = readout->font();
+    font.setPointSizeF(kReadoutPoints);
+    while (font.pointSizeF() > kReadoutSmallestPoints && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    readout->setFont(font);
+    controls_.setText(QStringLiteral("Readout"), text);
+}
 
 void fcal::tell(Calculator::Notice notice) {
     switch (notice) {

@@ -153,3 +153,26 @@ TEST_F(FcalWindow, KeysFollowTheirTabOrderAndEachGroupHasItsCaptions) {
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The longest results there are (a sign, 15 digits and a three-digit exponent) show whole:
+// the display sets a long text smaller, and a short one at its design size again.
+TEST_F(FcalWindow, ALongResultShowsWhole) {
+    auto press = [&](const QString& caption) { keyWithCaption(w->form(), caption)->click(); };
+    for (const char* caption : {"-", "1", "/", "3", "=", "/", "1"}) press(QString::fromLatin1(caption));
+    for (int i = 0; i < 100; ++i) press("0");
+    press("=");
+    auto* readout = get<QLabel>("Readout");
+    EXPECT_EQ(readout->text(), "-3.33333333333333E-101");
+    EXPECT_LE(readout->fontMetrics().horizontalAdvance(readout->text()), readout->contentsRect().width());
+    EXPECT_LT(readout->font().pointSizeF(), 12);
+
+    press("C");
+    EXPECT_EQ(readout->font().pointSizeF(), 12);
+    EXPECT_TRUE(readout->font().bold());
+}
+
+} // namespace
+} // namespace vantor
