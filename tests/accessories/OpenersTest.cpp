@@ -4,6 +4,7 @@
 #include "accessories/fcal.h"
 #include "hub/Order.h"
 #include "quotation/EST.h"
+#include "quotation/KARV03A.h"
 #include "takeoff/KARV1B.h"
 
 #include <QAbstractButton>
@@ -13,8 +14,8 @@
 namespace vantor {
 namespace {
 
-// The main window, the take-off window and the quotation sheet open the accessory windows;
-// each exists once.
+// The main window, the take-off window and the two quotation windows open the accessory
+// windows; each exists once.
 struct Openers : ::testing::Test {
     test::TestContext t;
     Order order{t.context};
@@ -23,15 +24,18 @@ struct Openers : ::testing::Test {
         order.endProgram = [] {};
         order.show();
         press(order.controls(), "cmdCal");    // the take-off window
-        press(order.controls(), "Command7");  // the quotation sheet
+        press(order.controls(), "Command7");   // the quotation sheet
+        press(order.controls(), "Command13");  // the summary quotation
         ASSERT_NE(takeoff(), nullptr);
         ASSERT_NE(sheet(), nullptr);
+        ASSERT_NE(summary(), nullptr);
     }
     static void press(const Controls& controls, const char* name) {
         controls.get<QAbstractButton>(QString::fromLatin1(name))->click();
     }
     KARV1B* takeoff() { return t.context.windows.instanceAs<KARV1B>(WindowKind::KARV1B); }
     EST* sheet() { return t.context.windows.instanceAs<EST>(WindowKind::EST); }
+    KARV03A* summary() { return t.context.windows.instanceAs<KARV03A>(WindowKind::KARV03A); }
     SingleWindow* instance(WindowKind kind) { return t.context.windows.instance(kind); }
 
     static int windowsTitled(const QString& title) {
@@ -54,6 +58,7 @@ TEST_F(Openers, OneCalculatorWhicheverWindowOpensIt) {
     EXPECT_EQ(calculator->form(), form);
     EXPECT_EQ(calculator->controls().text("Readout"), "7.");  // opening it again ran nothing
     press(sheet()->controls(), "Command8");
+    press(summary()->controls(), "Command8");
     EXPECT_EQ(instance(WindowKind::fcal), calculator);
     EXPECT_EQ(calculator->form(), form);
     EXPECT_EQ(calculator->controls().text("Readout"), "7.");
@@ -77,6 +82,7 @@ TEST_F(Openers, OneCatalogueWhicheverWindowOpensIt) {
 
     press(order.controls(), "Command6");
     press(sheet()->controls(), "Command15");
+    press(summary()->controls(), "Command15");
     EXPECT_EQ(instance(WindowKind::cata), catalogue);
     EXPECT_EQ(catalogue->controls().text("Label1"), shown);
     EXPECT_EQ(windowsTitled(QStringLiteral("SOFTWARE ")), 1);
@@ -86,7 +92,7 @@ TEST_F(Openers, OneAboutBoxAndItsExitLeavesTheOpenerOpen) {
     press(order.controls(), "Command8");
     SingleWindow* about = instance(WindowKind::pgm);
     ASSERT_NE(about, nullptr);
-    press(order.controls(), "Command8");
+    press(summary()->controls(), "Command12");
     EXPECT_EQ(instance(WindowKind::pgm), about);
     EXPECT_EQ(windowsTitled(QStringLiteral("PROGRAM EDITOR")), 1);
 
@@ -94,7 +100,7 @@ TEST_F(Openers, OneAboutBoxAndItsExitLeavesTheOpenerOpen) {
     test::processEvents();
     EXPECT_FALSE(about->isLoaded());
     EXPECT_TRUE(order.form()->isVisible());
-    EXPECT_TRUE(takeoff()->isLoaded());
+    EXPECT_TRUE(summary()->isLoaded());
 }
 
 } // namespace
