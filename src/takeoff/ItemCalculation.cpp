@@ -175,33 +175,33 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     return CalculationOutcome::Success;
 }
 
-std::vector<LabelCaption> ResultCaptions(const TakeoffItem& item) {
+std::vector<ItemResultText> Results(const TakeoffItem& item) {
     return {
-        {QStringLiteral("Label12"), NumberText(item.ConcreteVolume)},
-        {QStringLiteral("Label13"), NumberText(item.FormworkArea)},
-        {QStringLiteral("Label14"), NumberText(item.Sets[0].BarSize)},
-        {QStringLiteral("Label15"), NumberText(item.Sets[1].BarSize)},
-        {QStringLiteral("Label16"), NumberText(item.Sets[2].BarSize)},
-        {QStringLiteral("Label17"), NumberText(item.Sets[0].TotalLength)},
-        {QStringLiteral("Label18"), NumberText(item.Sets[1].TotalLength)},
-        {QStringLiteral("Label19"), NumberText(item.Sets[2].TotalLength)},
-        {QStringLiteral("Label45"), NumberText(item.ExcavationVolume)},
-        {QStringLiteral("Label54"), NumberText(item.SandVolume)},
-        {QStringLiteral("Label55"), NumberText(item.LeanVolume)},
-        {QStringLiteral("Label56"), NumberText(item.PileCount)},
+        {ItemResult::Concrete, NumberText(item.ConcreteVolume)},
+        {ItemResult::Formwork, NumberText(item.FormworkArea)},
+        {ItemResult::Set1Size, NumberText(item.Sets[0].BarSize)},
+        {ItemResult::Set2Size, NumberText(item.Sets[1].BarSize)},
+        {ItemResult::Set3Size, NumberText(item.Sets[2].BarSize)},
+        {ItemResult::Set1Length, NumberText(item.Sets[0].TotalLength)},
+        {ItemResult::Set2Length, NumberText(item.Sets[1].TotalLength)},
+        {ItemResult::Set3Length, NumberText(item.Sets[2].TotalLength)},
+        {ItemResult::Excavation, NumberText(item.ExcavationVolume)},
+        {ItemResult::Sand, NumberText(item.SandVolume)},
+        {ItemResult::Lean, NumberText(item.LeanVolume)},
+        {ItemResult::Piles, NumberText(item.PileCount)},
     };
 }
 
 } // namespace
 
-std::vector<LabelCaption> InvalidInputCaptions() {
+std::vector<ItemResultText> InvalidInputResults() {
     const QString zero = NumberText(0.0);
     return {
-        {QStringLiteral("Label12"), zero},
-        {QStringLiteral("Label13"), zero},
-        {QStringLiteral("Label17"), zero},
-        {QStringLiteral("Label18"), zero},
-        {QStringLiteral("Label19"), zero},
+        {ItemResult::Concrete, zero},
+        {ItemResult::Formwork, zero},
+        {ItemResult::Set1Length, zero},
+        {ItemResult::Set2Length, zero},
+        {ItemResult::Set3Length, zero},
     };
 }
 
@@ -216,7 +216,7 @@ ItemCalculation CalculateItem(TakeoffState& state, const ItemBoxTexts& boxes) {
 
     ItemCalculation result;
     result.outcome = outcome;
-    result.captions = result.succeeded() ? ResultCaptions(item) : InvalidInputCaptions();
+    result.shown = result.succeeded() ? Results(item) : InvalidInputResults();
 
     // Last, on both outcomes: the summary files each set's length under its bar size.
     for (RebarSet& set : item.Sets) set.SummarySize = set.BarSize;

@@ -32,17 +32,26 @@ enum class CalculationOutcome {
     InvalidInput,     // an input out of bounds or any number fault
 };
 
-// A result label of the window and the caption it must show.
-struct LabelCaption {
-    QString label;
-    QString caption;
+// The results of an item that the window shows.
+enum class ItemResult {
+    Concrete, Formwork,
+    Set1Size, Set2Size, Set3Size,
+    Set1Length, Set2Length, Set3Length,
+    Excavation, Sand, Lean, Piles,
+};
+
+// A result and the text that shows it.
+struct ItemResultText {
+    ItemResult result;
+    QString text;
+    bool operator==(const ItemResultText&) const = default;
 };
 
 struct ItemCalculation {
     CalculationOutcome outcome = CalculationOutcome::InvalidInput;
-    // The result labels to rewrite, in order: every result on success, the five
-    // quantity labels set to "0" otherwise. Labels not listed keep their captions.
-    std::vector<LabelCaption> captions;
+    // The results to show anew, in order: every result on success, the five quantities
+    // set to "0" otherwise. Results not listed keep what they show.
+    std::vector<ItemResultText> shown;
 
     bool succeeded() const { return outcome == CalculationOutcome::Success; }
 };
@@ -54,7 +63,7 @@ struct ItemCalculation {
 // bar set's SummarySize ends as its BarSize. Never throws a NumberFault.
 ItemCalculation CalculateItem(TakeoffState& state, const ItemBoxTexts& boxes);
 
-// The five labels a failed calculation resets, with their "0".
-std::vector<LabelCaption> InvalidInputCaptions();
+// The five results a failed calculation resets, with their "0".
+std::vector<ItemResultText> InvalidInputResults();
 
 } // namespace vantor

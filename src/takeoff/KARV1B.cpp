@@ -10,6 +10,7 @@
 #include "takeoff/StructureTypes.h"
 #include "takeoff/Summary.h"
 #include "takeoff/TakeoffBackground.h"
+#include "takeoff/TakeoffLayout.h"
 #include "takeoff/TakeoffIcons.h"
 #include "takeoff/ValuePickers.h"
 
@@ -31,18 +32,9 @@ const QString kTakeoffFileFilter = QStringLiteral("*.EST *.est");
 // The screen's Thai face is wider than the design's: the input area's prompts are a little
 // condensed so that the longest ends before its box, and the narrow picker lists use a
 // smaller, condensed face so that their items fit beside the scroll bar.
-const QStringList kInputPrompts{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-                                "Label9", "Label10", "Label11", "Label44", "Label57", "Label58", "Label59"};
 constexpr int kPromptStretch = 90;
 constexpr double kListPointSize = 7.5;
 constexpr int kListStretch = 85;
-
-void condense(QWidget* widget, int stretch) {
-    QFont font = widget->font();
-    font.setStretch(stretch);
-    widget->setFont(font);
-    if (auto* label = qobject_cast<FormLabel*>(widget)) label->setCaption(label->caption());  // fit anew
-}
 
 // ---- rows of the design ------------------------------------------------------------
 
@@ -54,35 +46,34 @@ const QColor kBlue(0, 0, 255);
 
 // A prompt label of the input area; a label that opens a picker gets its design size,
 // which stays its click area even when a type empties its caption.
-ControlRow prompt(const char* name, int left, int top, const QString& caption, const QColor& colour,
-                  int width = 0, int height = 0, const QString& tooltip = {}) {
-    return ControlRow{.name = name, .kind = ControlKind::Label, .left = left, .top = top, .width = width,
-                      .height = height, .text = caption, .tooltip = tooltip, .fore = colour};
+ControlRow prompt(const char* name, TwipsRect place, const QString& caption, const QColor& colour) {
+    return ControlRow::label(name, place).withText(caption).withFore(colour).withStretch(kPromptStretch);
 }
 
-ControlRow box(const char* name, int left, int top, int width, int height, const QString& text,
-               const QColor& colour, bool enabled = true) {
-    return ControlRow{.name = name, .kind = ControlKind::TextBox, .left = left, .top = top, .width = width,
-                      .height = height, .text = text, .fore = colour, .bold = true, .enabled = enabled};
+ControlRow inputBox(const char* name, TwipsRect place, const QString& text, const QColor& colour) {
+    return ControlRow::textBox(name, place).withText(text).withFore(colour).withBold();
 }
 
 // A result or summary label: bold, "0" until a command writes it.
-ControlRow value(const QString& name, int left, int top, const QColor& colour) {
-    return ControlRow{.name = name, .kind = ControlKind::Label, .left = left, .top = top,
-                      .text = QStringLiteral("0"), .fore = colour, .bold = true};
+ControlRow valueLabel(const ValueLabelLayout& layout) {
+    return ControlRow::label(layout.name, {layout.left, layout.top})
+        .withText(QStringLiteral("0"))
+        .withFore(layout.colour)
+        .withBold();
 }
 
-ControlRow iconButton(const char* name, int left, int top, int side, const QString& tooltip, IconPainter icon,
-                      bool visible = true) {
-    return ControlRow{.name = name, .kind = ControlKind::IconButton, .left = left, .top = top, .width = side,
-                      .height = side, .tooltip = tooltip, .visible = visible, .icon = icon};
+// An icon button of the button column.
+ControlRow columnButton(const char* name, int left, int top, const QString& tooltip, IconPainter icon) {
+    return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(tooltip).withIcon(icon);
 }
 
 ControlRow pickerList(const char* name, int top, int height) {
     const ValuePickerDesign* picker = findPickerByList(QString::fromLatin1(name));
-    return ControlRow{.name = name, .kind = ControlKind::List, .left = 7200, .top = top, .width = 735,
-                      .height = height, .pointSize = kListPointSize, .visible = false,
-                      .items = picker ? picker->items : QStringList()};
+    return ControlRow::list(name, {7200, top, 735, height})
+        .withFont(kListPointSize)
+        .withStretch(kListStretch)
+        .withItems(picker ? picker->items : QStringList())
+        .hidden();
 }
 
 // Topmost last: raised in this order after every row is built. Labels stay beneath all.
@@ -130,18 +121,16 @@ int selectedRow(const QListWidget* list) {
 KARV1B::KARV1B(Context& context) : SingleWindow(context) {}
 
 FormWindow* KARV1B::buildForm() {
-    auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), 9480, 6795);
+    auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), kTakeoffWidth,
+                                kTakeoffHeight);
     form->setWindowIcon(paintedIcon(ti::beam, 32));
     form->setBackgroundPainter(paintTakeoffBackground);
     std::vector<ControlRow> rows = mainRows();
     for (auto&& more : {summaryPanelRows(), printPanelRows()})
         rows.insert(rows.end(), more.begin(), more.end());
     controls_ = buildControls(form, rows);
-    for (const QString& name : kInputPrompts)
-        condense(controls_.widget(name), kPromptStretch);
     for (const ValuePickerDesign& picker : ValuePickers()) {
         auto* list = controls_.get<QListWidget>(QString::fromLatin1(picker.list));
-        condense(list, kListStretch);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);
     }
@@ -162,36 +151,36 @@ std::vector<ControlRow> KARV1B::mainRows() {
     const QString sizeTip = QStringLiteral("กดเพื่อเปลี่ยนขนาดเหล็ก");
     std::vector<ControlRow> rows{
         // Input area: a prompt and a box a row.
-        prompt("Label11", 4680, 480, QStringLiteral("ชื่อ"), kWhite),
-        box("Text11", 5880, 480, 735, 255, QStringLiteral("?"), kBlack),
-        prompt("Label1", 4680, 720, QStringLiteral("กว้าง(ม.)"), kWhite, 585, 210),
-        box("Text1", 6615, 720, 615, 315, QStringLiteral("0.20"), kRed),
-        prompt("Label2", 4680, 960, QStringLiteral("ลึก(ม.)"), kWhite, 435, 210),
-        box("Text2", 6615, 960, 615, 315, QStringLiteral("0.40"), kRed),
-        prompt("Label3", 4680, 1200, QStringLiteral("ยาว(ม.)"), kWhite),
-        box("Text3", 6615, 1200, 615, 315, QStringLiteral("4.00"), kRed),
-        prompt("Label4", 4680, 1440, QStringLiteral("จํานวน"), kWhite),
-        box("Text4", 6615, 1440, 615, 315, QStringLiteral("1"), kBlue),
-        prompt("Label5", 4680, 1680, QStringLiteral("จํานวนเส้นเหล็กนอน"), kWhite),
-        box("Text5", 6615, 1680, 615, 315, QStringLiteral("4"), kBlack),
-        prompt("Label6", 4680, 1920, QStringLiteral("ขนาดเหล็กนอน(มม.)"), kPink, 1440, 210, sizeTip),
-        box("Text6", 6630, 1920, 600, 315, QStringLiteral("12"), kRed, false),
-        prompt("Label7", 4680, 2160, QStringLiteral("จํานวนเส้นเหล็กเสริม"), kWhite),
-        box("Text7", 6615, 2160, 615, 315, QStringLiteral("2"), kBlack),
-        prompt("Label8", 4680, 2400, QStringLiteral("ขนาดเหล็กเสริม(มม.)"), kPink, 1470, 210, sizeTip),
-        box("Text8", 6615, 2400, 615, 315, QStringLiteral("15"), kRed, false),
-        prompt("Label9", 4680, 2640, QStringLiteral("ระยะปลอก(ม.)"), kWhite),
-        box("Text9", 6615, 2640, 615, 315, QStringLiteral("0.15"), kBlack),
-        prompt("Label10", 4680, 2880, QStringLiteral("ขนาดเหล็กปลอก(มม.)"), kPink, 1500, 210, sizeTip),
-        box("Text10", 6615, 2880, 615, 315, QStringLiteral("6"), kRed, false),
-        prompt("Label57", 4680, 3120, QStringLiteral("คอนกรีตหยาบหนา(ม.)"), kWhite),
-        box("Text13", 6615, 3120, 615, 315, QStringLiteral("0"), kBlue),
-        prompt("Label58", 4680, 3360, QStringLiteral("ทรายหยาบหนา(ม.)"), kWhite),
-        box("Text14", 6615, 3360, 615, 315, QStringLiteral("0"), kBlack),
-        prompt("Label59", 4680, 3600, QStringLiteral("จำนวนเข็ม(ต้น)/ 1 หลุม"), kPink, 1620, 210),
-        box("Text15", 6615, 3600, 615, 315, QStringLiteral("0"), kRed),
-        prompt("Label44", 4560, 3840, QStringLiteral("ขุดดินลึก"), kWhite),
-        box("Text31", 6600, 3840, 615, 315, QStringLiteral("0"), kBlack),
+        prompt("Label11", {4680, 480}, QStringLiteral("ชื่อ"), kWhite),
+        inputBox("Text11", {5880, 480, 735, 255}, QStringLiteral("?"), kBlack),
+        prompt("Label1", {4680, 720, 585, 210}, QStringLiteral("กว้าง(ม.)"), kWhite),
+        inputBox("Text1", {6615, 720, 615, 315}, QStringLiteral("0.20"), kRed),
+        prompt("Label2", {4680, 960, 435, 210}, QStringLiteral("ลึก(ม.)"), kWhite),
+        inputBox("Text2", {6615, 960, 615, 315}, QStringLiteral("0.40"), kRed),
+        prompt("Label3", {4680, 1200}, QStringLiteral("ยาว(ม.)"), kWhite),
+        inputBox("Text3", {6615, 1200, 615, 315}, QStringLiteral("4.00"), kRed),
+        prompt("Label4", {4680, 1440}, QStringLiteral("จํานวน"), kWhite),
+        inputBox("Text4", {6615, 1440, 615, 315}, QStringLiteral("1"), kBlue),
+        prompt("Label5", {4680, 1680}, QStringLiteral("จํานวนเส้นเหล็กนอน"), kWhite),
+        inputBox("Text5", {6615, 1680, 615, 315}, QStringLiteral("4"), kBlack),
+        prompt("Label6", {4680, 1920, 1440, 210}, QStringLiteral("ขนาดเหล็กนอน(มม.)"), kPink).withTooltip(sizeTip),
+        inputBox("Text6", {6630, 1920, 600, 315}, QStringLiteral("12"), kRed).disabled(),
+        prompt("Label7", {4680, 2160}, QStringLiteral("จํานวนเส้นเหล็กเสริม"), kWhite),
+        inputBox("Text7", {6615, 2160, 615, 315}, QStringLiteral("2"), kBlack),
+        prompt("Label8", {4680, 2400, 1470, 210}, QStringLiteral("ขนาดเหล็กเสริม(มม.)"), kPink).withTooltip(sizeTip),
+        inputBox("Text8", {6615, 2400, 615, 315}, QStringLiteral("15"), kRed).disabled(),
+        prompt("Label9", {4680, 2640}, QStringLiteral("ระยะปลอก(ม.)"), kWhite),
+        inputBox("Text9", {6615, 2640, 615, 315}, QStringLiteral("0.15"), kBlack),
+        prompt("Label10", {4680, 2880, 1500, 210}, QStringLiteral("ขนาดเหล็กปลอก(มม.)"), kPink).withTooltip(sizeTip),
+        inputBox("Text10", {6615, 2880, 615, 315}, QStringLiteral("6"), kRed).disabled(),
+        prompt("Label57", {4680, 3120}, QStringLiteral("คอนกรีตหยาบหนา(ม.)"), kWhite),
+        inputBox("Text13", {6615, 3120, 615, 315}, QStringLiteral("0"), kBlue),
+        prompt("Label58", {4680, 3360}, QStringLiteral("ทรายหยาบหนา(ม.)"), kWhite),
+        inputBox("Text14", {6615, 3360, 615, 315}, QStringLiteral("0"), kBlack),
+        prompt("Label59", {4680, 3600, 1620, 210}, QStringLiteral("จำนวนเข็ม(ต้น)/ 1 หลุม"), kPink),
+        inputBox("Text15", {6615, 3600, 615, 315}, QStringLiteral("0"), kRed),
+        prompt("Label44", {4560, 3840}, QStringLiteral("ขุดดินลึก"), kWhite),
+        inputBox("Text31", {6600, 3840, 615, 315}, QStringLiteral("0"), kBlack),
 
         // The pickers' lists, beside their boxes.
         pickerList("List5", 720, 1350),
@@ -202,67 +191,45 @@ std::vector<ControlRow> KARV1B::mainRows() {
         pickerList("List6", 3600, 1140),
 
         // The type picture: its own design picture until a type button is pressed.
-        ControlRow{.name = "Picture1", .kind = ControlKind::Picture, .left = 4200, .top = 4200, .width = 540,
-                   .height = 540, .icon = ti::noType},
-
-        // Item result area.
-        value("Label14", 5160, 4200, QColor(255, 255, 192)),  // bar size of set 1
-        value("Label15", 5160, 4440, QColor(255, 255, 192)),  // bar size of set 2
-        value("Label16", 5160, 4680, QColor(255, 255, 192)),  // bar size of set 3
-        value("Label17", 6360, 4200, QColor(255, 255, 192)),  // total length of set 1
-        value("Label18", 6360, 4440, QColor(255, 255, 192)),  // total length of set 2
-        value("Label19", 6360, 4680, QColor(255, 255, 192)),  // total length of set 3
-        value("Label45", 6360, 4920, QColor(0, 255, 0)),      // excavation
-        value("Label13", 6360, 5200, QColor(255, 255, 192)),  // formwork
-        value("Label12", 6360, 5460, QColor(192, 255, 255)),  // concrete
-        value("Label55", 6360, 5700, QColor(255, 255, 255)),  // lean concrete
-        value("Label54", 6360, 5960, QColor(255, 192, 128)),  // sand
-        value("Label56", 6360, 6200, QColor(255, 128, 128)),  // piles
+        ControlRow::picture("Picture1", {4200, 4200, 540, 540}).withIcon(ti::noType),
     };
 
-    // Summary area: the 13 diameters, then the totals.
-    const std::array<int, 3> columns{600, 2040, 3360};
-    const std::array<int, 5> lengthTops{840, 1560, 2280, 3000, 3650};
-    const std::array<int, 5> weightTops{1080, 1800, 2520, 3240, 3840};
-    // Three to a row in diameter order, the length label above the weight label.
-    for (int i = 0; i < kDiameterCount; ++i) {
-        rows.push_back(value(kLengthLabels[i].toString(), columns[i % 3], lengthTops[i / 3], QColor(255, 255, 255)));
-        rows.push_back(value(kWeightLabels[i].toString(), columns[i % 3], weightTops[i / 3], QColor(255, 128, 128)));
-    }
+    // The item result area, then the summary area.
+    for (const ResultLabelLayout& result : resultLabelLayouts()) rows.push_back(valueLabel(result.label));
+    for (const SummaryLabelLayout& value : summaryLabelLayouts()) rows.push_back(valueLabel(value.label));
+
     rows.insert(rows.end(), {
-        value("Label33", 3000, 3940, QColor(0, 255, 0)),      // excavation
-        value("Label30", 2160, 4220, QColor(255, 128, 128)),  // steel weight
-        value("Label51", 2160, 4500, QColor(255, 192, 255)),  // tie wire
-        value("Label31", 2280, 4780, QColor(255, 255, 128)),  // formwork
-        value("Label52", 2400, 5060, QColor(224, 224, 224)),  // nails
-        value("Label32", 2160, 5360, QColor(0, 255, 255)),    // concrete
-        value("Label53", 2160, 5640, QColor(255, 255, 255)),  // lean concrete
-        value("Label50", 2160, 5880, QColor(255, 192, 128)),  // sand
-        value("Label49", 2640, 6180, QColor(255, 192, 255)),  // piles
-        ControlRow{.name = "Label63", .kind = ControlKind::Label, .left = 1680, .top = 3480,
-                   .text = QStringLiteral("เหล็กไม่ได้คิดเผื่อเศษ"), .fore = QColor(255, 255, 128)},
-        iconButton("Command2", 360, 120, 495, QStringLiteral("รวมผลสรุป"), ti::addToSummary, false),
-        iconButton("Command7", 3360, 120, 495, QStringLiteral("ลบผลสรุป"), ti::clearSummary),
-        iconButton("Command25", 4200, 4800, 615, QStringLiteral("แก้ไขราคา"), ti::prices),
+        ControlRow::label("Label63", {1680, 3480})
+            .withText(QStringLiteral("เหล็กไม่ได้คิดเผื่อเศษ"))
+            .withFore(QColor(255, 255, 128)),
+        ControlRow::iconButton("Command2", {360, 120, 495, 495})
+            .withTooltip(QStringLiteral("รวมผลสรุป"))
+            .withIcon(ti::addToSummary)
+            .hidden(),
+        ControlRow::iconButton("Command7", {3360, 120, 495, 495})
+            .withTooltip(QStringLiteral("ลบผลสรุป"))
+            .withIcon(ti::clearSummary),
+        columnButton("Command25", 4200, 4800, QStringLiteral("แก้ไขราคา"), ti::prices),
 
         // The button column.
-        iconButton("Command8", 8040, 120, 615, QStringLiteral("ออกจากโปรแกรม"), icons::exitDoor),
-        iconButton("Command12", 8760, 120, 615, QStringLiteral("ถอดแบบคาน"), ti::beam),
-        iconButton("Command13", 8040, 840, 615, QStringLiteral("ถอดแบบคานคอดิน"), ti::groundBeam),
-        iconButton("Command14", 8760, 840, 615, QStringLiteral("ถอดแบบเสา"), ti::column),
-        iconButton("Command15", 8040, 1560, 615, QStringLiteral("ถอดแบบพื้น"), ti::slab),
-        iconButton("Command16", 8760, 1560, 615, QStringLiteral("ถอดแบบฐานราก"), ti::footing),
-        iconButton("Command17", 8040, 2280, 615, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), ti::slabOnGround),
-        iconButton("Command18", 8760, 2280, 615, QStringLiteral("ถอดแบบบันได"), ti::stairs),
-        iconButton("Command5", 8760, 3000, 615, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
-        iconButton("Command9", 8040, 3720, 615, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
-        iconButton("Command3", 8760, 3720, 615, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), ti::waste),
-        iconButton("Command6", 8040, 4440, 615, QStringLiteral("พิมพ์รายการ"), ti::printPanel),
-        ControlRow{.name = "Command1", .kind = ControlKind::Button, .left = 8040, .top = 5160, .width = 1335,
-                   .height = 615, .text = QStringLiteral("คำนวณ"), .tooltip = QStringLiteral("คำนวณถอดแบบ"),
-                   .pointSize = 14.25},
-        iconButton("Command11", 8040, 5880, 615, QStringLiteral("OPEN"), icons::openFile),
-        iconButton("Command19", 8760, 5880, 615, QStringLiteral("SAVE"), icons::saveFile),
+        columnButton("Command8", 8040, 120, QStringLiteral("ออกจากโปรแกรม"), icons::exitDoor),
+        columnButton("Command12", 8760, 120, QStringLiteral("ถอดแบบคาน"), ti::beam),
+        columnButton("Command13", 8040, 840, QStringLiteral("ถอดแบบคานคอดิน"), ti::groundBeam),
+        columnButton("Command14", 8760, 840, QStringLiteral("ถอดแบบเสา"), ti::column),
+        columnButton("Command15", 8040, 1560, QStringLiteral("ถอดแบบพื้น"), ti::slab),
+        columnButton("Command16", 8760, 1560, QStringLiteral("ถอดแบบฐานราก"), ti::footing),
+        columnButton("Command17", 8040, 2280, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), ti::slabOnGround),
+        columnButton("Command18", 8760, 2280, QStringLiteral("ถอดแบบบันได"), ti::stairs),
+        columnButton("Command5", 8760, 3000, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
+        columnButton("Command9", 8040, 3720, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
+        columnButton("Command3", 8760, 3720, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), ti::waste),
+        columnButton("Command6", 8040, 4440, QStringLiteral("พิมพ์รายการ"), ti::printPanel),
+        ControlRow::button("Command1", {8040, 5160, 1335, 615})
+            .withText(QStringLiteral("คำนวณ"))
+            .withTooltip(QStringLiteral("คำนวณถอดแบบ"))
+            .withFont(14.25),
+        columnButton("Command11", 8040, 5880, QStringLiteral("OPEN"), icons::openFile),
+        columnButton("Command19", 8760, 5880, QStringLiteral("SAVE"), icons::saveFile),
     });
     return rows;
 }

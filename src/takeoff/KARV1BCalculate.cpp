@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "takeoff/ItemCalculation.h"
+#include "takeoff/TakeoffLayout.h"
 #include "takeoff/TakeoffMessages.h"
 
 namespace vantor {
@@ -33,7 +34,9 @@ void KARV1B::Command1_Click() {
             dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, QString());
             setVisible(kAddButton, false);
         }
-        for (const LabelCaption& shown : result.captions) setCaption(shown.label, shown.caption);
+        for (const ItemResultText& shown : result.shown)
+            for (const ResultLabelLayout& label : resultLabelLayouts())
+                if (label.shows == shown.result) setCaption(label.label.name, shown.text);
         if (result.succeeded()) setVisible(kAddButton, true);
     } catch (...) {
         // Number faults never get here. Whatever else did, the item may be half written:

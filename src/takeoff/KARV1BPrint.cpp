@@ -37,37 +37,24 @@ void runPrintCommand(KARV1B& window, Context& context, const QString& panel,
 
 std::vector<ControlRow> KARV1B::printPanelRows() {
     const QString panel = kPrintPanel;
-    auto label = [&panel](const char* name, int left, int top, int width, int height, const QString& caption,
-                          bool bold) {
-        ControlRow row{QString::fromLatin1(name), ControlKind::Label, left, top, width, height, caption};
-        row.parent = panel;
-        row.bold = bold;
-        return row;
+    auto caption = [&panel](const char* name, TwipsRect place, const QString& text) {
+        return ControlRow::label(name, place).withText(text).inFrame(panel);
     };
-    auto box = [&panel](const char* name, int top, const QString& text) {
-        ControlRow row{QString::fromLatin1(name), ControlKind::TextBox, 2400, top, 2055, 375, text};
-        row.parent = panel;
-        return row;
+    auto headingBox = [&panel](const char* name, int top, const QString& text) {
+        return ControlRow::textBox(name, {2400, top, 2055, 375}).withText(text).inFrame(panel);
     };
     auto button = [&panel](const char* name, int left, const QString& tooltip, IconPainter icon) {
-        ControlRow row{QString::fromLatin1(name), ControlKind::IconButton, left, 1800, 615, 615, {}, tooltip};
-        row.parent = panel;
-        row.icon = icon;
-        return row;
+        return ControlRow::iconButton(name, {left, 1800, 615, 615}).withTooltip(tooltip).withIcon(icon).inFrame(panel);
     };
 
-    ControlRow frame{kPrintPanel, ControlKind::Frame, 1680, 1920, 4575, 2535};
-    frame.back = QColor(255, 128, 0);
-    frame.visible = false;
-
     return {
-        frame,
-        label("Label66", 1560, 480, 735, 240, QStringLiteral("โครงการ"), true),
-        box("Text26", 480, QStringLiteral("NEW BUILDING")),
-        label("Label67", 1080, 960, 1260, 240, QStringLiteral("ผู้ประมาณราคา"), true),
-        box("Text27", 960, QStringLiteral("ENGINEER")),
-        label("Label64", 360, 1440, 1110, 210, QStringLiteral("พิมพ์ผลรวมสรุป"), false),
-        label("Label65", 2760, 1440, 1725, 210, QStringLiteral("พิมพ์เฉพาะรายการเดียว"), false),
+        ControlRow::frame(kPrintPanel, {1680, 1920, 4575, 2535}).withBack(QColor(255, 128, 0)).hidden(),
+        caption("Label66", {1560, 480, 735, 240}, QStringLiteral("โครงการ")).withBold(),
+        headingBox("Text26", 480, QStringLiteral("NEW BUILDING")),
+        caption("Label67", {1080, 960, 1260, 240}, QStringLiteral("ผู้ประมาณราคา")).withBold(),
+        headingBox("Text27", 960, QStringLiteral("ENGINEER")),
+        caption("Label64", {360, 1440, 1110, 210}, QStringLiteral("พิมพ์ผลรวมสรุป")),
+        caption("Label65", {2760, 1440, 1725, 210}, QStringLiteral("พิมพ์เฉพาะรายการเดียว")),
         button("Command34", 240, QStringLiteral("พิมพ์ผลสรุปไทย"), icons::printThai),
         button("Command35", 1080, QStringLiteral("พิมพ์ผลสรุปอังกฤษ"), icons::printEnglish),
         button("Command36", 2040, QStringLiteral("ยกเลิกการพิมพ์"), ti::cancelPrint),

@@ -8,8 +8,10 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
 #include "takeoff/PriceTable.h"
+#include "takeoff/Printouts.h"
 #include "takeoff/Summary.h"
 #include "takeoff/TakeoffIcons.h"
+#include "takeoff/TakeoffLayout.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -52,40 +54,51 @@ constexpr int kWasteBoxHeight = 375;
 constexpr QStringView kNailsRatioBox = u"Text32";
 constexpr QStringView kTieWireRatioBox = u"Text33";
 
-// The price panel's rows as the design places them, in price-table order, with what the
-// grid picture names in each row.
+// The price panel's rows as the design places them, in price-table order. The controls of
+// row k follow one numbering: material box Text(34 + k), labour box Text(55 + k),
+// quantity label Label(84 + k), amount label Label(105 + k), counting k from 0.
 struct PriceRowDesign {
-    int top;             // the boxes and the quantity label
-    int amountTop;       // the amount label
+    int top;        // the boxes and the quantity label
+    int amountTop;  // the amount label
     QStringView material;
     QStringView labour;
-    QStringView number;  // item number; reinforcement is one item with 13 sub-rows
-    QStringView item;
-    QStringView unit;
 };
 constexpr std::array<PriceRowDesign, kPriceRowCount> kPriceDesign{{
-    {800, 795, u"3000", u"800", u"1", u"เสาเข็ม", u"ต้น"},
-    {1050, 1050, u"0", u"100", u"2", u"ขุดดินและถมดินกลับ", u"ลบ.ม."},
-    {1320, 1320, u"250", u"50", u"3", u"ทรายหยาบ", u"ลบ.ม."},
-    {1560, 1560, u"1500", u"300", u"4", u"คอนกรีตหยาบ", u"ลบ.ม."},
-    {1820, 1815, u"1800", u"400", u"5", u"คอนกรีตโครงสร้าง", u"ลบ.ม."},
-    {2070, 2070, u"250", u"100", u"6", u"ไม้แบบ", u"ตร.ม."},
-    {2320, 2325, u"18", u"0", u"7", u"ตะปู", u"กก."},
-    {2580, 2580, u"15", u"2", u"8", u"เหล็กเสริม  6 มม.", u"กก."},
-    {2840, 2835, u"15", u"2", u"", u"เหล็กเสริม  9 มม.", u"กก."},
-    {3090, 3090, u"15", u"2", u"", u"เหล็กเสริม 10 มม.", u"กก."},
-    {3360, 3360, u"15", u"2", u"", u"เหล็กเสริม 12 มม.", u"กก."},
-    {3600, 3600, u"15", u"2", u"", u"เหล็กเสริม 15 มม.", u"กก."},
-    {3860, 3855, u"15", u"2", u"", u"เหล็กเสริม 16 มม.", u"กก."},
-    {4110, 4110, u"15", u"2", u"", u"เหล็กเสริม 19 มม.", u"กก."},
-    {4350, 4350, u"15", u"2", u"", u"เหล็กเสริม 20 มม.", u"กก."},
-    {4620, 4620, u"15", u"2", u"", u"เหล็กเสริม 25 มม.", u"กก."},
-    {4870, 4875, u"15", u"2", u"", u"เหล็กเสริม 28 มม.", u"กก."},
-    {5130, 5160, u"15", u"2", u"", u"เหล็กเสริม 32 มม.", u"กก."},
-    {5380, 5385, u"15", u"2", u"", u"เหล็กเสริม 36 มม.", u"กก."},
-    {5640, 5640, u"15", u"2", u"", u"เหล็กเสริม 40 มม.", u"กก."},
-    {5900, 5895, u"18", u"0", u"9", u"ลวดผูกเหล็ก", u"กก."},
+    {800, 795, u"3000", u"800"},  {1050, 1050, u"0", u"100"}, {1320, 1320, u"250", u"50"},
+    {1560, 1560, u"1500", u"300"}, {1820, 1815, u"1800", u"400"}, {2070, 2070, u"250", u"100"},
+    {2320, 2325, u"18", u"0"},    {2580, 2580, u"15", u"2"},  {2840, 2835, u"15", u"2"},
+    {3090, 3090, u"15", u"2"},    {3360, 3360, u"15", u"2"},  {3600, 3600, u"15", u"2"},
+    {3860, 3855, u"15", u"2"},    {4110, 4110, u"15", u"2"},  {4350, 4350, u"15", u"2"},
+    {4620, 4620, u"15", u"2"},    {4870, 4875, u"15", u"2"},  {5130, 5160, u"15", u"2"},
+    {5380, 5385, u"15", u"2"},    {5640, 5640, u"15", u"2"},  {5900, 5895, u"18", u"0"},
 }};
+
+QString materialBox(int row) { return QStringLiteral("Text%1").arg(34 + row); }
+QString labourBox(int row) { return QStringLiteral("Text%1").arg(55 + row); }
+QString quantityLabel(int row) { return QStringLiteral("Label%1").arg(84 + row); }
+QString amountLabel(int row) { return QStringLiteral("Label%1").arg(105 + row); }
+const QString kPriceTotalLabel = QStringLiteral("Label126");
+
+// What the grid names in a row: the item, and each diameter of the reinforcement.
+QString gridItemName(SummaryQuantity quantity) {
+    switch (quantity.kind) {
+    case SummaryQuantity::Piles: return QStringLiteral("เสาเข็ม");
+    case SummaryQuantity::Excavation: return QStringLiteral("ขุดดินและถมดินกลับ");
+    case SummaryQuantity::Sand: return QStringLiteral("ทรายหยาบ");
+    case SummaryQuantity::Lean: return QStringLiteral("คอนกรีตหยาบ");
+    case SummaryQuantity::Concrete: return QStringLiteral("คอนกรีตโครงสร้าง");
+    case SummaryQuantity::Formwork: return QStringLiteral("ไม้แบบ");
+    case SummaryQuantity::Nails: return QStringLiteral("ตะปู");
+    case SummaryQuantity::TieWire: return QStringLiteral("ลวดผูกเหล็ก");
+    case SummaryQuantity::Weight: {
+        // One-digit diameters get a blank more, so that the diameters line up.
+        const std::int16_t diameter = RebarDiameters[static_cast<std::size_t>(quantity.diameter)];
+        return QStringLiteral("เหล็กเสริม ") + (diameter < 10 ? QStringLiteral(" ") : QString()) +
+               NumberText(diameter) + QStringLiteral(" มม.");
+    }
+    default: return {};
+    }
+}
 
 // The price grid picture Image1, in the panel's twips.
 constexpr int kGridLeft = 360, kGridTop = 120, kGridWidth = 7335, kGridHeight = 6315;
@@ -135,13 +148,16 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     font.setBold(false);
     p.setFont(font);
     for (int row = 0; row < kPriceRowCount; ++row) {
-        const PriceRowDesign& r = kPriceDesign[row];
-        const int top = r.top - kRowOffset;
+        const SummaryQuantity quantity = kPriceRowQuantities[row];
+        const int top = kPriceDesign[row].top - kRowOffset;
         const int bottom = row + 1 < kPriceRowCount ? kPriceDesign[row + 1].top - kRowOffset : totalRow;
-        p.drawText(cell(kColumnEdges[0], top, kColumnEdges[1], bottom), Qt::AlignCenter, r.number.toString());
+        if (opensPriceItem(row))
+            p.drawText(cell(kColumnEdges[0], top, kColumnEdges[1], bottom), Qt::AlignCenter,
+                       NumberText(static_cast<std::int32_t>(priceItemNumber(row))));
         p.drawText(cell(kColumnEdges[1] + 60, top, kColumnEdges[2], bottom), Qt::AlignLeft | Qt::AlignVCenter,
-                   r.item.toString());
-        p.drawText(cell(kColumnEdges[2], top, kColumnEdges[3], bottom), Qt::AlignCenter, r.unit.toString());
+                   gridItemName(quantity));
+        p.drawText(cell(kColumnEdges[2], top, kColumnEdges[3], bottom), Qt::AlignCenter,
+                   PriceUnitText(priceUnit(quantity), PrintLanguage::Thai));
     }
     p.drawText(cell(kColumnEdges[0] + 60, totalRow, kColumnEdges[4], tableBottom), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("หมายเหตุ: แก้ราคาแล้วกดปุ่มคำนวณราคา"));
@@ -150,15 +166,15 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     p.drawText(cell(kColumnEdges[4], totalRow, kColumnEdges[6] - 60, tableBottom), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("รวมเงินทั้งสิ้น (บาท)"));
 
-    // Rules: every row, except between the reinforcement's sub-rows in the number column.
+    // Rules: every row, except between an item's sub-rows in the number column.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(96, 64, 32), 1));
     p.drawRect(cell(tableLeft, kHeadTop, tableRight, tableBottom));
     p.drawLine(QPointF(x(tableLeft), y(firstRow)), QPointF(x(tableRight), y(firstRow)));
     for (int row = 1; row < kPriceRowCount; ++row) {
         const int line = kPriceDesign[row].top - kRowOffset;
-        const bool subRow = row >= 8 && row <= 19;
-        p.drawLine(QPointF(x(subRow ? kColumnEdges[1] : tableLeft), y(line)), QPointF(x(tableRight), y(line)));
+        p.drawLine(QPointF(x(opensPriceItem(row) ? tableLeft : kColumnEdges[1]), y(line)),
+                   QPointF(x(tableRight), y(line)));
     }
     p.drawLine(QPointF(x(tableLeft), y(totalRow)), QPointF(x(tableRight), y(totalRow)));
     for (std::size_t c = 1; c + 1 < kColumnEdges.size(); ++c) {
@@ -168,84 +184,91 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     }
 }
 
-ControlRow iconButton(QStringView name, int left, int top, QStringView tooltip, IconPainter icon,
-                      QStringView parent = {}) {
-    return {.name = name.toString(), .kind = ControlKind::IconButton, .left = left, .top = top, .width = 615,
-            .height = 615, .tooltip = tooltip.toString(), .parent = parent.toString(), .icon = icon};
+// A 615 x 615 icon button on a panel, or in the button column when panel is empty.
+ControlRow panelButton(const QString& name, int left, int top, const QString& tooltip, IconPainter icon,
+                       const QString& panel = {}) {
+    return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(tooltip).withIcon(icon).inFrame(panel);
 }
 
-ControlRow label(QStringView name, int left, int top, QStringView caption, QStringView parent, bool bold = false) {
-    return {.name = name.toString(), .kind = ControlKind::Label, .left = left, .top = top,
-            .text = caption.toString(), .parent = parent.toString(), .bold = bold};
+// A panel's caption: autosized, in the panel's colours.
+ControlRow panelLabel(const QString& name, int left, int top, const QString& caption, const QString& panel) {
+    return ControlRow::label(name, {left, top}).withText(caption).inFrame(panel);
 }
 
-ControlRow box(QStringView name, int left, int top, int width, int height, QStringView text, QStringView parent,
-               bool bold, bool enabled) {
-    return {.name = name.toString(), .kind = ControlKind::TextBox, .left = left, .top = top, .width = width,
-            .height = height, .text = text.toString(), .parent = parent.toString(), .bold = bold,
-            .enabled = enabled};
+// A box of the waste or ratio panel: bold, locked until its custom button.
+ControlRow settingBox(const QString& name, TwipsRect place, const QString& text, const QString& panel) {
+    return ControlRow::textBox(name, place).withText(text).withBold().disabled().inFrame(panel);
 }
 
-ControlRow frame(QStringView name, int left, int top, int width, int height, QColor back) {
-    return {.name = name.toString(), .kind = ControlKind::Frame, .left = left, .top = top, .width = width,
-            .height = height, .back = back, .visible = false};
+ControlRow panel(const QString& name, TwipsRect place, const QColor& back) {
+    return ControlRow::frame(name, place).withBack(back).hidden();
 }
 
 } // namespace
 
 std::vector<ControlRow> KARV1B::summaryPanelRows() {
+    const QString ratios = QStringLiteral("Frame1"), waste = QStringLiteral("Frame2"),
+                  prices = QStringLiteral("Frame4");
     std::vector<ControlRow> rows;
     // Labels first in each panel, so that its boxes and buttons lie above them.
 
     // The ratio command stands in the button column.
-    rows.push_back(iconButton(u"Command26", 8040, 3000, u"อัตราส่วนตะปูและลวดผูกเหล็ก", ti::ratios));
+    rows.push_back(panelButton("Command26", 8040, 3000, QStringLiteral("อัตราส่วนตะปูและลวดผูกเหล็ก"), ti::ratios));
 
     // Ratio panel: nails and tie wire, each box sitting in the blanks of its caption.
-    rows.push_back(frame(u"Frame1", 240, 4080, 3615, 2295, QColor(255, 192, 192)));
-    rows.push_back(label(u"Label82", 120, 480,
-                         QStringLiteral("ใช้ตะปู 1 กก.ต่อไม้แบบ") + QString(25, u' ') + QStringLiteral("ตร.ม."),
-                         u"Frame1"));
-    rows.push_back(label(u"Label83", 240, 960,
-                         QStringLiteral("ใช้ลวดผูกเหล็ก") + QString(17, u' ') + QStringLiteral("กก.ต่อเหล็ก 1 กก."),
-                         u"Frame1"));
-    rows.push_back(box(kNailsRatioBox, 1920, 480, 735, 375, kStandardNailsRatioText, u"Frame1", true, false));
-    rows.push_back(box(kTieWireRatioBox, 1320, 960, 735, 375, kStandardTieWireRatioText, u"Frame1", true, false));
-    rows.push_back(iconButton(u"Command23", 600, 1560, u"มาตรฐาน", ti::standard, u"Frame1"));
-    rows.push_back(iconButton(u"Command24", 1320, 1560, u"กำหนดเอง", ti::custom, u"Frame1"));
-    rows.push_back(iconButton(u"Command22", 2640, 1560, u"RETURN", icons::returnBack, u"Frame1"));
+    rows.push_back(panel(ratios, {240, 4080, 3615, 2295}, QColor(255, 192, 192)));
+    rows.push_back(panelLabel("Label82", 120, 480,
+                              QStringLiteral("ใช้ตะปู 1 กก.ต่อไม้แบบ") + QString(25, u' ') + QStringLiteral("ตร.ม."),
+                              ratios));
+    rows.push_back(panelLabel("Label83", 240, 960,
+                              QStringLiteral("ใช้ลวดผูกเหล็ก") + QString(17, u' ') +
+                                  QStringLiteral("กก.ต่อเหล็ก 1 กก."),
+                              ratios));
+    rows.push_back(settingBox(kNailsRatioBox.toString(), {1920, 480, 735, 375}, kStandardNailsRatioText.toString(),
+                              ratios));
+    rows.push_back(settingBox(kTieWireRatioBox.toString(), {1320, 960, 735, 375},
+                              kStandardTieWireRatioText.toString(), ratios));
+    rows.push_back(panelButton("Command23", 600, 1560, QStringLiteral("มาตรฐาน"), ti::standard, ratios));
+    rows.push_back(panelButton("Command24", 1320, 1560, QStringLiteral("กำหนดเอง"), ti::custom, ratios));
+    rows.push_back(panelButton("Command22", 2640, 1560, QStringLiteral("RETURN"), icons::returnBack, ratios));
 
     // Waste panel: one percentage box per diameter.
-    rows.push_back(frame(u"Frame2", 4920, 480, 3015, 6015, QColor(255, 255, 192)));
-    rows.push_back(label(u"Label68", 240, 120, u"การคิดเผื่อเปอร์เซนต์เหล็ก", u"Frame2"));
-    for (const WasteRow& r : kWasteRows) rows.push_back(label(r.label, 1200, r.top, r.caption, u"Frame2"));
+    rows.push_back(panel(waste, {4920, 480, 3015, 6015}, QColor(255, 255, 192)));
+    rows.push_back(panelLabel("Label68", 240, 120, QStringLiteral("การคิดเผื่อเปอร์เซนต์เหล็ก"), waste));
     for (const WasteRow& r : kWasteRows)
-        rows.push_back(box(r.box, 1920, r.top, r.width, kWasteBoxHeight, kNoWasteText, u"Frame2", true, false));
-    rows.push_back(iconButton(u"Command31", 120, 5280, u"เผื่อตามมาตรฐาน", ti::standard, u"Frame2"));
-    rows.push_back(iconButton(u"Command32", 840, 5280, u"ไม่เผื่อเปอร์เซนต์เหล็ดก", ti::noWaste, u"Frame2"));
-    rows.push_back(iconButton(u"Command33", 1560, 5280, u"เผื่อตามที่กำหนดเอง", ti::custom, u"Frame2"));
-    rows.push_back(iconButton(u"Command30", 2280, 5280, u"RETURN", icons::returnBack, u"Frame2"));
+        rows.push_back(panelLabel(r.label.toString(), 1200, r.top, r.caption.toString(), waste));
+    for (const WasteRow& r : kWasteRows)
+        rows.push_back(settingBox(r.box.toString(), {1920, r.top, r.width, kWasteBoxHeight}, kNoWasteText.toString(),
+                                  waste));
+    rows.push_back(panelButton("Command31", 120, 5280, QStringLiteral("เผื่อตามมาตรฐาน"), ti::standard, waste));
+    rows.push_back(panelButton("Command32", 840, 5280, QStringLiteral("ไม่เผื่อเปอร์เซนต์เหล็ดก"), ti::noWaste, waste));
+    rows.push_back(panelButton("Command33", 1560, 5280, QStringLiteral("เผื่อตามที่กำหนดเอง"), ti::custom, waste));
+    rows.push_back(panelButton("Command30", 2280, 5280, QStringLiteral("RETURN"), icons::returnBack, waste));
 
     // Price panel: the grid picture, over it the quantity and amount labels, the unit-price
     // boxes and the four buttons.
-    rows.push_back(frame(u"Frame4", 0, 0, 7935, 6615, QColor(255, 224, 192)));
-    rows.push_back({.name = QStringLiteral("Image1"), .kind = ControlKind::Picture, .left = kGridLeft,
-                    .top = kGridTop, .width = kGridWidth, .height = kGridHeight, .parent = QStringLiteral("Frame4"),
-                    .icon = paintPriceGrid});
+    rows.push_back(panel(prices, {0, 0, 7935, 6615}, QColor(255, 224, 192)));
+    rows.push_back(
+        ControlRow::picture("Image1", {kGridLeft, kGridTop, kGridWidth, kGridHeight}).withIcon(paintPriceGrid).inFrame(prices));
+    const QString zero = QStringLiteral("0");
     for (int row = 0; row < kPriceRowCount; ++row) {
-        rows.push_back(label(kPriceRows[row].quantityLabel, kQuantityLeft, kPriceDesign[row].top, u"0", u"Frame4"));
-        rows.push_back(label(kPriceRows[row].amountLabel, kAmountLeft, kPriceDesign[row].amountTop, u"0", u"Frame4"));
+        rows.push_back(panelLabel(quantityLabel(row), kQuantityLeft, kPriceDesign[row].top, zero, prices));
+        rows.push_back(panelLabel(amountLabel(row), kAmountLeft, kPriceDesign[row].amountTop, zero, prices));
     }
-    rows.push_back(label(kPriceTotalLabel, kAmountLeft, kTotalTop, u"0", u"Frame4"));
+    rows.push_back(panelLabel(kPriceTotalLabel, kAmountLeft, kTotalTop, zero, prices));
+    auto priceBox = [&](const QString& name, int left, int top, QStringView text) {
+        return ControlRow::textBox(name, {left, top, kPriceBoxWidth, kPriceBoxHeight})
+            .withText(text.toString())
+            .inFrame(prices);
+    };
     for (int row = 0; row < kPriceRowCount; ++row)
-        rows.push_back(box(kPriceRows[row].materialBox, kMaterialLeft, kPriceDesign[row].top, kPriceBoxWidth,
-                           kPriceBoxHeight, kPriceDesign[row].material, u"Frame4", false, true));
+        rows.push_back(priceBox(materialBox(row), kMaterialLeft, kPriceDesign[row].top, kPriceDesign[row].material));
     for (int row = 0; row < kPriceRowCount; ++row)
-        rows.push_back(box(kPriceRows[row].labourBox, kLabourLeft, kPriceDesign[row].top, kPriceBoxWidth,
-                           kPriceBoxHeight, kPriceDesign[row].labour, u"Frame4", false, true));
-    rows.push_back(iconButton(u"Command38", 120, 3000, u"พิมพ์บัญชีประมาณราคา", icons::printEnglish, u"Frame4"));
-    rows.push_back(iconButton(u"Command37", 120, 3720, u"พิมพ์บัญชีประมาณราคา", icons::printThai, u"Frame4"));
-    rows.push_back(iconButton(u"Command29", 120, 4440, u"คำนวณราคา", ti::calculatePrices, u"Frame4"));
-    rows.push_back(iconButton(u"Command28", 120, 5160, u"RETURN", icons::returnBack, u"Frame4"));
+        rows.push_back(priceBox(labourBox(row), kLabourLeft, kPriceDesign[row].top, kPriceDesign[row].labour));
+    rows.push_back(panelButton("Command38", 120, 3000, QStringLiteral("พิมพ์บัญชีประมาณราคา"), icons::printEnglish, prices));
+    rows.push_back(panelButton("Command37", 120, 3720, QStringLiteral("พิมพ์บัญชีประมาณราคา"), icons::printThai, prices));
+    rows.push_back(panelButton("Command29", 120, 4440, QStringLiteral("คำนวณราคา"), ti::calculatePrices, prices));
+    rows.push_back(panelButton("Command28", 120, 5160, QStringLiteral("RETURN"), icons::returnBack, prices));
     return rows;
 }
 
@@ -263,10 +286,19 @@ void KARV1B::connectSummaryPanels() {
 
 namespace {
 
-void showCaptions(KARV1B& window, const LabelCaptions& captions) {
-    for (const LabelCaption& c : captions) window.setCaption(c.name, c.caption);
+// The summary's values in the summary area and in the price panel's quantity column.
+void showSummary(KARV1B& window, const TakeoffSummary& summary) {
+    for (const SummaryLabelLayout& row : summaryLabelLayouts())
+        window.setCaption(row.label.name, summaryText(summary, row.shows));
+    for (int row = 0; row < kPriceRowCount; ++row)
+        window.setCaption(quantityLabel(row), summaryText(summary, kPriceRowQuantities[row]));
 }
 
+void showAmounts(KARV1B& window, const PriceTable& prices) {
+    const PriceAmountTexts texts = priceAmountTexts(prices);
+    for (int row = 0; row < kPriceRowCount; ++row) window.setCaption(amountLabel(row), texts.amounts[row]);
+    window.setCaption(kPriceTotalLabel, texts.total);
+}
 
 } // namespace
 
@@ -281,14 +313,14 @@ void KARV1B::Command2_Click() {
         context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
         return;
     }
-    showCaptions(*this, summaryCaptions(state_.Summary));
+    showSummary(*this, state_.Summary);
     setVisible(QStringLiteral("Command2"), false);
 }
 
 void KARV1B::Command7_Click() {
     clearSummary(state_);
-    showCaptions(*this, summaryCaptions(state_.Summary));
-    showCaptions(*this, priceCaptions(state_.Prices));
+    showSummary(*this, state_.Summary);
+    showAmounts(*this, state_.Prices);
     setVisible(QStringLiteral("Command2"), false);
 }
 
@@ -348,14 +380,14 @@ void KARV1B::Command28_Click() {
 void KARV1B::Command29_Click() {
     PriceTexts material, labour;
     for (int row = 0; row < kPriceRowCount; ++row) {
-        material[row] = text(kPriceRows[row].materialBox.toString());
-        labour[row] = text(kPriceRows[row].labourBox.toString());
+        material[row] = text(materialBox(row));
+        labour[row] = text(labourBox(row));
     }
     if (!calculatePrices(state_, material, labour)) {
         context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
         return;
     }
-    showCaptions(*this, priceCaptions(state_.Prices));
+    showAmounts(*this, state_.Prices);
 }
 
 } // namespace vantor

@@ -3,11 +3,8 @@
 namespace vantor {
 
 std::array<StoredNumber, kPriceRowCount> priceQuantities(const TakeoffSummary& s) {
-    std::array<StoredNumber, kPriceRowCount> quantities{
-        s.PileTotal, s.ExcavationTotal, s.SandTotal, s.LeanTotal, s.ConcreteTotal, s.FormworkTotal,
-        static_cast<double>(s.Nails)};
-    for (int d = 0; d < kDiameterCount; ++d) quantities[7 + d] = s.WeightByDiameter[d];
-    quantities[20] = static_cast<double>(s.TieWire);
+    std::array<StoredNumber, kPriceRowCount> quantities;
+    for (int row = 0; row < kPriceRowCount; ++row) quantities[row] = summaryValue(s, kPriceRowQuantities[row]);
     return quantities;
 }
 
@@ -33,12 +30,11 @@ bool calculatePrices(TakeoffState& state, const PriceTexts& material, const Pric
     return true;
 }
 
-LabelCaptions priceCaptions(const PriceTable& prices) {
-    LabelCaptions captions;
-    for (int row = 0; row < kPriceRowCount; ++row)
-        captions.push_back({kPriceRows[row].amountLabel.toString(), NumberText(prices.Rows[row].Amount)});
-    captions.push_back({kPriceTotalLabel.toString(), NumberText(prices.PriceTotal)});
-    return captions;
+PriceAmountTexts priceAmountTexts(const PriceTable& prices) {
+    PriceAmountTexts texts;
+    for (int row = 0; row < kPriceRowCount; ++row) texts.amounts[row] = NumberText(prices.Rows[row].Amount);
+    texts.total = NumberText(prices.PriceTotal);
+    return texts;
 }
 
 } // namespace vantor

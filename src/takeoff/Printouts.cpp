@@ -35,7 +35,7 @@ struct TakeoffPrintTexts {
 
     // Estimate bill.
     QString sheetCode;          // after the page label
-    std::array<QString, 9> billItems;  // the names of the numbered items 1 to 9
+    std::array<QString, 9> billItems;  // the numbered items' names, by SummaryQuantity kind
     QString billPiles;          // the unit column's texts
     QString billCubicMetres;
     QString billSquareMetres;
@@ -147,13 +147,31 @@ void printEstimator(PrintedPage& page, const PrintHeader& header, PrintLanguage 
     page.PrintAt(7500, y, {EstimatorLabel(language), header.estimator});
 }
 
-// " 1.      Pile": a blank, the item number and a point, six blanks, the name.
-QString billItemText(const TakeoffPrintTexts& t, int number) {
-    return QStringLiteral(" ") + NumberText(static_cast<std::int32_t>(number)) + QStringLiteral(".") +
-           blanks(6) + t.billItems[static_cast<std::size_t>(number - 1)];
+// " 1.      Pile": a blank, the row's item number and a point, six blanks, the item's name.
+QString billItemText(const TakeoffPrintTexts& t, int row) {
+    return QStringLiteral(" ") + NumberText(static_cast<std::int32_t>(priceItemNumber(row))) + QStringLiteral(".") +
+           blanks(6) + t.billItems[kPriceRowQuantities[static_cast<std::size_t>(row)].kind];
+}
+
+// A summary value as the bill prints it; nails and tie wire are whole numbers.
+PrintItem summaryPrintItem(const TakeoffSummary& summary, SummaryQuantity quantity) {
+    if (quantity.kind == SummaryQuantity::Nails) return summary.Nails;
+    if (quantity.kind == SummaryQuantity::TieWire) return summary.TieWire;
+    return summaryValue(summary, quantity);
 }
 
 } // namespace
+
+QString PriceUnitText(PriceUnit unit, PrintLanguage language) {
+    const TakeoffPrintTexts& t = textsFor(language);
+    switch (unit) {
+    case PriceUnit::Piles: return t.billPiles;
+    case PriceUnit::CubicMetres: return t.billCubicMetres;
+    case PriceUnit::SquareMetres: return t.billSquareMetres;
+    case PriceUnit::Kilograms: break;
+    }
+    return t.billKilograms;
+}
 
 Page ItemPrintout(const TakeoffItem& item, const QString& itemName, const PrintHeader& header,
                   PrintLanguage language) {
@@ -217,26 +235,26 @@ Page EstimateBill(const TakeoffSummary& summary, const PriceTable& prices, const
         body.push_back({kLabourX, y, {row.LabourUnitPrice}});
         body.push_back({kAmountX, y, {row.Amount}});
     };
-    auto numbered = [&t](int number) { return PrintLine{0, 0, {billItemText(t, number)}}; };
-    const auto& rows = prices.Rows;
-
-    priced(1, numbered(1), t.billPiles, summary.PileTotal, rows[0]);
-    priced(2, numbered(2), t.billCubicMetres, summary.ExcavationTotal, rows[1]);
-    priced(3, numbered(3), t.billCubicMetres, summary.SandTotal, rows[2]);
-    priced(4, numbered(4), t.billCubicMetres, summary.LeanTotal, rows[3]);
-    priced(5, numbered(5), t.billCubicMetres, summary.ConcreteTotal, rows[4]);
-    priced(6, numbered(6), t.billSquareMetres, summary.FormworkTotal, rows[5]);
-    priced(7, numbered(7), t.billKilograms, summary.Nails, rows[6]);
-    // Reinforcement heads the diameter lines and has no values of its own.
-    body.push_back({kNumberX, lineY(7), {billItemText(t, 8)}});
-    for (int k = 0; k < kDiameterCount; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        // Nine blanks before every diameter, one digit or two.
-        const QString label = blanks(9) + NumberText(RebarDiameters[i]) + t.millimetresEquals;
-        priced(9 + k, PrintLine{0, 0, {label, summary.LengthByDiameter[i], t.metres}}, t.billKilograms,
-               summary.WeightByDiameter[i], rows[7 + i]);
+    // Rows in price-table order; an item of several rows (the reinforcement) heads them on
+    // a line of its own and has no values there.
+    int line = 1;
+    for (int row = 0; row < kPriceRowCount; ++row) {
+        const SummaryQuantity quantity = kPriceRowQuantities[static_cast<std::size_t>(row)];
+        const QString unit = PriceUnitText(priceUnit(quantity), language);
+        const PriceRow& priceRow = prices.Rows[static_cast<std::size_t>(row)];
+        const bool continued = row + 1 < kPriceRowCount &&
+                               kPriceRowQuantities[static_cast<std::size_t>(row + 1)].kind == quantity.kind;
+        if (opensPriceItem(row) && continued) body.push_back({kNumberX, lineY(line++ - 1), {billItemText(t, row)}});
+        if (quantity.kind == SummaryQuantity::Weight) {
+            // Nine blanks before every diameter, one digit or two.
+            const auto d = static_cast<std::size_t>(quantity.diameter);
+            const QString label = blanks(9) + NumberText(RebarDiameters[d]) + t.millimetresEquals;
+            priced(line++, PrintLine{0, 0, {label, summary.LengthByDiameter[d], t.metres}}, unit,
+                   summaryPrintItem(summary, quantity), priceRow);
+        } else {
+            priced(line++, PrintLine{0, 0, {billItemText(t, row)}}, unit, summaryPrintItem(summary, quantity), priceRow);
+        }
     }
-    priced(22, numbered(9), t.billKilograms, summary.TieWire, rows[20]);
 
     BillSheetParams params;
     params.projectLabel = standard.projectLabel;

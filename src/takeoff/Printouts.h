@@ -2,6 +2,7 @@
 
 #include "common/PrintedPage.h"
 #include "platform/printing/Page.h"
+#include "takeoff/PriceTable.h"
 #include "takeoff/TakeoffState.h"
 
 #include <QString>
@@ -30,5 +31,8 @@ Page SummaryPrintout(const TakeoffSummary& summary, const PrintHeader& header, P
 // and total, on the bill frame.
 Page EstimateBill(const TakeoffSummary& summary, const PriceTable& prices, const PrintHeader& header,
                   PrintLanguage language);
+
+// A price unit as the bill's unit column writes it (the price panel's grid shows the Thai).
+QString PriceUnitText(PriceUnit unit, PrintLanguage language);
 
 } // namespace vantor

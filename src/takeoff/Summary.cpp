@@ -1,7 +1,5 @@
 #include "takeoff/Summary.h"
 
-#include "takeoff/PriceTable.h"
-
 namespace vantor {
 
 QString wasteModeCaption(WasteMode mode) {
@@ -109,18 +107,26 @@ void clearSummary(TakeoffState& state) {
     state.Prices.PriceTotal = 0.0;
 }
 
-LabelCaptions summaryCaptions(const TakeoffSummary& summary) {
-    LabelCaptions captions;
-    for (int d = 0; d < kDiameterCount; ++d)
-        captions.push_back({kLengthLabels[d].toString(), NumberText(summary.LengthByDiameter[d])});
-    captions.push_back({kSteelWeightLabel.toString(), NumberText(summary.SteelWeightTotal)});
-    const auto quantities = priceQuantities(summary);
-    for (int row = 0; row < kPriceRowCount; ++row) {
-        const QString text = NumberText(quantities[row]);
-        captions.push_back({kPriceRows[row].summaryLabel.toString(), text});
-        captions.push_back({kPriceRows[row].quantityLabel.toString(), text});
+StoredNumber summaryValue(const TakeoffSummary& s, SummaryQuantity quantity) {
+    const auto d = static_cast<std::size_t>(quantity.diameter);
+    switch (quantity.kind) {
+    case SummaryQuantity::Piles: return s.PileTotal;
+    case SummaryQuantity::Excavation: return s.ExcavationTotal;
+    case SummaryQuantity::Sand: return s.SandTotal;
+    case SummaryQuantity::Lean: return s.LeanTotal;
+    case SummaryQuantity::Concrete: return s.ConcreteTotal;
+    case SummaryQuantity::Formwork: return s.FormworkTotal;
+    case SummaryQuantity::Nails: return static_cast<double>(s.Nails);
+    case SummaryQuantity::Weight: return s.WeightByDiameter.at(d);
+    case SummaryQuantity::TieWire: return static_cast<double>(s.TieWire);
+    case SummaryQuantity::Length: return s.LengthByDiameter.at(d);
+    case SummaryQuantity::SteelWeight: return s.SteelWeightTotal;
     }
-    return captions;
+    return {};
+}
+
+QString summaryText(const TakeoffSummary& summary, SummaryQuantity quantity) {
+    return NumberText(summaryValue(summary, quantity));
 }
 
 } // namespace vantor

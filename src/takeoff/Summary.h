@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <vector>
+#include <cstdint>
 
 // The running take-off summary: adding a calculated item with its waste allowances,
 // clearing, and the texts its labels show. Plain logic over TakeoffState, no widgets.
@@ -27,22 +27,27 @@ QString wasteModeCaption(WasteMode mode);
 inline constexpr QStringView kStandardNailsRatioText = u"5";
 inline constexpr QStringView kStandardTieWireRatioText = u"0.035";
 
-// What a label is to show after an operation, by its control name.
-struct LabelCaption {
-    QString name;
-    QString caption;
-    bool operator==(const LabelCaption&) const = default;
-};
-using LabelCaptions = std::vector<LabelCaption>;
+// One value of the summary, as a window or a document names it: a total, or a
+// diameter's length or weight.
+struct SummaryQuantity {
+    enum Kind : std::uint8_t {
+        // The priced quantities, in the order of the price table's items.
+        Piles, Excavation, Sand, Lean, Concrete, Formwork, Nails, Weight, TieWire,
+        // Shown, not priced.
+        Length, SteelWeight,
+    };
+    Kind kind = Piles;
+    int diameter = -1;  // Weight and Length: the index into RebarDiameters
 
-// The summary area's labels, by diameter from 6 to 40 mm.
-inline constexpr std::array<QStringView, kDiameterCount> kLengthLabels{
-    u"Label20", u"Label21", u"Label22", u"Label23", u"Label24", u"Label25", u"Label26",
-    u"Label27", u"Label28", u"Label29", u"Label46", u"Label47", u"Label48"};
-inline constexpr std::array<QStringView, kDiameterCount> kWeightLabels{
-    u"Label34", u"Label35", u"Label36", u"Label37", u"Label38", u"Label39", u"Label40",
-    u"Label41", u"Label42", u"Label43", u"Label60", u"Label61", u"Label62"};
-inline constexpr QStringView kSteelWeightLabel = u"Label30";
+    static constexpr SummaryQuantity weight(int d) { return {Weight, d}; }
+    static constexpr SummaryQuantity length(int d) { return {Length, d}; }
+    constexpr bool operator==(const SummaryQuantity&) const = default;
+};
+
+// The summary's value of a quantity; nails and tie wire are whole numbers.
+StoredNumber summaryValue(const TakeoffSummary& summary, SummaryQuantity quantity);
+// The same value as a label shows it.
+QString summaryText(const TakeoffSummary& summary, SummaryQuantity quantity);
 
 // The texts the add reads at the moment it runs: the 13 waste percentages by diameter
 // and the two ratios.
@@ -62,9 +67,5 @@ bool addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings)
 // Empties the summary to 0 (never back to empty), zeroes the item's lean concrete, sand,
 // piles and set lengths, and the price table's amounts and total; unit prices stay.
 void clearSummary(TakeoffState& state);
-
-// Every summary value as its labels show it: the summary area's labels and the price
-// panel's quantity labels.
-LabelCaptions summaryCaptions(const TakeoffSummary& summary);
 
 } // namespace vantor

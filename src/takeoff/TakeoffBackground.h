@@ -17,6 +17,7 @@ struct BackgroundCaption {
     QFont font;
     QColor colour;
     QPointF origin;  // the left end of the baseline, in pixels of the client area
+    QString control; // the value label it names, if any
 
     // The box the caption's glyphs fill.
     QRectF bounds() const;

@@ -46,9 +46,12 @@ ItemBoxTexts Boxes(StructureTypeCode type, const Changes& changes = {}) {
     return b;
 }
 
-const std::array<QString, 12> kResultLabels{"Label12", "Label13", "Label14", "Label15",
-                                            "Label16", "Label17", "Label18", "Label19",
-                                            "Label45", "Label54", "Label55", "Label56"};
+// The results in the order a success lists them: concrete, formwork, the three bar
+// sizes, the three set lengths, excavation, sand, lean concrete, piles.
+using R = ItemResult;
+const std::array<ItemResult, 12> kResults{R::Concrete,   R::Formwork,   R::Set1Size,   R::Set2Size,
+                                          R::Set3Size,   R::Set1Length, R::Set2Length, R::Set3Length,
+                                          R::Excavation, R::Sand,       R::Lean,       R::Piles};
 
 // ---------------------------------------------------------------------------------------
 // Members that calculate.
@@ -180,11 +183,10 @@ TEST(ItemCalculation, MembersCalculate) {
         const ItemCalculation result = CalculateItem(state, Boxes(c.type, c.changes));
 
         ASSERT_EQ(result.outcome, CalculationOutcome::Success);
-        ASSERT_EQ(result.captions.size(), kResultLabels.size());
-        for (std::size_t k = 0; k < kResultLabels.size(); ++k) {
-            EXPECT_EQ(result.captions[k].label, kResultLabels[k]);
-            EXPECT_EQ(result.captions[k].caption, QString::fromUtf8(c.captions[k]))
-                << kResultLabels[k].toStdString();
+        ASSERT_EQ(result.shown.size(), kResults.size());
+        for (std::size_t k = 0; k < kResults.size(); ++k) {
+            EXPECT_EQ(result.shown[k].result, kResults[k]);
+            EXPECT_EQ(result.shown[k].text, QString::fromUtf8(c.captions[k])) << "result " << k;
         }
         for (const RebarSet& set : state.Item.Sets) EXPECT_EQ(set.SummarySize, StoredNumber(set.BarSize));
         if (c.exact) c.exact(state.Item);
@@ -448,7 +450,7 @@ const std::vector<FailureCase>& Failures() {
 }
 
 TEST(ItemCalculation, FailuresKeepWhatWasStoredBefore) {
-    const std::vector<LabelCaption> fiveZeros = InvalidInputCaptions();
+    const std::vector<ItemResultText> fiveZeros = InvalidInputResults();
     for (const FailureCase& c : Failures()) {
         SCOPED_TRACE(c.name);
         TakeoffState state;
@@ -457,11 +459,7 @@ TEST(ItemCalculation, FailuresKeepWhatWasStoredBefore) {
         const ItemCalculation result = CalculateItem(state, Boxes(c.type, c.changes));
 
         EXPECT_EQ(result.outcome, c.outcome);
-        ASSERT_EQ(result.captions.size(), fiveZeros.size());
-        for (std::size_t k = 0; k < fiveZeros.size(); ++k) {
-            EXPECT_EQ(result.captions[k].label, fiveZeros[k].label);
-            EXPECT_EQ(result.captions[k].caption, fiveZeros[k].caption);
-        }
+        EXPECT_EQ(result.shown, fiveZeros);
 
         TakeoffItem expected = Marked();
         c.stored(expected);
@@ -470,14 +468,14 @@ TEST(ItemCalculation, FailuresKeepWhatWasStoredBefore) {
     }
 }
 
-TEST(ItemCalculation, InvalidInputResetsTheFiveQuantityLabels) {
-    const std::vector<LabelCaption> captions = InvalidInputCaptions();
-    std::vector<QString> labels;
-    for (const LabelCaption& c : captions) {
-        labels.push_back(c.label);
-        EXPECT_EQ(c.caption, QStringLiteral("0"));
+TEST(ItemCalculation, InvalidInputResetsTheFiveQuantities) {
+    std::vector<ItemResult> results;
+    for (const ItemResultText& shown : InvalidInputResults()) {
+        results.push_back(shown.result);
+        EXPECT_EQ(shown.text, QStringLiteral("0"));
     }
-    EXPECT_EQ(labels, (std::vector<QString>{"Label12", "Label13", "Label17", "Label18", "Label19"}));
+    EXPECT_EQ(results, (std::vector<ItemResult>{R::Concrete, R::Formwork, R::Set1Length, R::Set2Length,
+                                                R::Set3Length}));
 }
 
 } // namespace

@@ -31,7 +31,9 @@ TEST(PriceTable, QuantitiesFollowTheRowOrder) {
 TEST(PriceTable, BeforeAnyAddEveryAmountIsZero) {
     TakeoffState state;
     ASSERT_TRUE(calculatePrices(state, kInitialMaterial, kInitialLabour));
-    for (const LabelCaption& c : priceCaptions(state.Prices)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    const PriceAmountTexts texts = priceAmountTexts(state.Prices);
+    for (const QString& amount : texts.amounts) EXPECT_EQ(amount, "0");
+    EXPECT_EQ(texts.total, "0");
     EXPECT_EQ(state.Prices.Rows[0].MaterialUnitPrice.value(), 3000.0);
     EXPECT_EQ(state.Prices.Rows[20].LabourUnitPrice.value(), 0.0);
 }
@@ -53,12 +55,11 @@ TEST(PriceTable, EachRowPricesItsOwnQuantity) {
     EXPECT_EQ(NumberText(rows[20].Amount), "72");           // 18 x 4 kg of tie wire
     EXPECT_EQ(NumberText(state.Prices.PriceTotal), "10301");
 
-    const LabelCaptions captions = priceCaptions(state.Prices);
-    ASSERT_EQ(captions.size(), 22u);
-    EXPECT_EQ(captions[0], (LabelCaption{"Label105", "7600"}));
-    EXPECT_EQ(captions[10], (LabelCaption{"Label115", "1700"}));
-    EXPECT_EQ(captions[1], (LabelCaption{"Label106", "0"}));
-    EXPECT_EQ(captions[21], (LabelCaption{"Label126", "10301"}));
+    const PriceAmountTexts texts = priceAmountTexts(state.Prices);
+    EXPECT_EQ(texts.amounts[0], "7600");
+    EXPECT_EQ(texts.amounts[10], "1700");
+    EXPECT_EQ(texts.amounts[1], "0");
+    EXPECT_EQ(texts.total, "10301");
 }
 
 TEST(PriceTable, PricesAreReadLeniently) {

@@ -1,9 +1,12 @@
 #include "takeoff/PriceTable.h"
 #include "takeoff/Summary.h"
+#include "takeoff/TakeoffLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace vantor {
 namespace {
@@ -54,11 +57,24 @@ SummarySettingsTexts standardWaste() {
     return settings;
 }
 
-// Every stored value of the summary as it shows, so that a whole summary compares at once.
-std::map<QString, QString> shown(const TakeoffSummary& s) {
-    std::map<QString, QString> values;
-    for (const LabelCaption& c : summaryCaptions(s)) values[c.name] = c.caption;
-    return values;
+// Every value the summary shows: the nine totals, each diameter's length and weight.
+std::vector<SummaryQuantity> everyQuantity() {
+    using Q = SummaryQuantity;
+    std::vector<SummaryQuantity> all{{Q::Piles}, {Q::Excavation}, {Q::Sand},    {Q::Lean},       {Q::Concrete},
+                                     {Q::Formwork}, {Q::Nails}, {Q::TieWire}, {Q::SteelWeight}};
+    for (int d = 0; d < kDiameterCount; ++d) {
+        all.push_back(Q::length(d));
+        all.push_back(Q::weight(d));
+    }
+    return all;
+}
+
+void expectEveryValueZero(const TakeoffState& state) {
+    for (SummaryQuantity q : everyQuantity())
+        EXPECT_EQ(summaryText(state.Summary, q), "0") << q.kind << " " << q.diameter;
+    const PriceAmountTexts amounts = priceAmountTexts(state.Prices);
+    for (const QString& amount : amounts.amounts) EXPECT_EQ(amount, "0");
+    EXPECT_EQ(amounts.total, "0");
 }
 
 void expectSameState(const TakeoffState& a, const TakeoffState& b) {
@@ -126,21 +142,19 @@ TEST(SummaryAdd, WorkedSummariesShowTheirValues) {
             calculate(state, item);
             ASSERT_TRUE(addItemToSummary(state, c.settings));
         }
-        auto values = shown(state.Summary);
+        using Q = SummaryQuantity;
+        auto shown = [&state](SummaryQuantity q) { return summaryText(state.Summary, q); };
         for (int d = 0; d < kDiameterCount; ++d) {
             const auto it = c.lengthAndWeight.find(RebarDiameters[d]);
             const QString length = it == c.lengthAndWeight.end() ? "0" : it->second.first;
             const QString weight = it == c.lengthAndWeight.end() ? "0" : it->second.second;
-            EXPECT_EQ(values[kLengthLabels[d].toString()], length) << RebarDiameters[d] << " mm";
-            EXPECT_EQ(values[kWeightLabels[d].toString()], weight) << RebarDiameters[d] << " mm";
+            EXPECT_EQ(shown(Q::length(d)), length) << RebarDiameters[d] << " mm";
+            EXPECT_EQ(shown(Q::weight(d)), weight) << RebarDiameters[d] << " mm";
         }
-        EXPECT_EQ(values["Label30"], c.steel);
-        EXPECT_EQ(values["Label51"], c.tieWire);
-        EXPECT_EQ(values["Label104"], c.tieWire);
-        EXPECT_EQ(values["Label52"], c.nails);
-        EXPECT_EQ(values["Label90"], c.nails);
-        EXPECT_EQ(values["Label31"], c.formwork);
-        EXPECT_EQ(values["Label89"], c.formwork);
+        EXPECT_EQ(shown({Q::SteelWeight}), c.steel);
+        EXPECT_EQ(shown({Q::TieWire}), c.tieWire);
+        EXPECT_EQ(shown({Q::Nails}), c.nails);
+        EXPECT_EQ(shown({Q::Formwork}), c.formwork);
     }
 }
 
@@ -161,15 +175,11 @@ TEST(SummaryAdd, AccumulatesTheMemberQuantitiesAndConsumesTheItem) {
     calculate(state, given);
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
 
-    auto values = shown(state.Summary);
-    const std::map<QString, QString> expected{
-        {"Label49", "8"},   {"Label84", "8"},     // piles
-        {"Label33", "6"},   {"Label85", "6"},     // excavation
-        {"Label50", "0.4"}, {"Label86", "0.4"},   // sand
-        {"Label53", "0.2"}, {"Label87", "0.2"},   // lean concrete
-        {"Label32", "3"},   {"Label88", "3"},     // concrete
+    using Q = SummaryQuantity;
+    const std::vector<std::pair<SummaryQuantity, QString>> expected{
+        {{Q::Piles}, "8"}, {{Q::Excavation}, "6"}, {{Q::Sand}, "0.4"}, {{Q::Lean}, "0.2"}, {{Q::Concrete}, "3"},
     };
-    for (const auto& [label, caption] : expected) EXPECT_EQ(values[label], caption) << label.toStdString();
+    for (const auto& [quantity, text] : expected) EXPECT_EQ(summaryText(state.Summary, quantity), text) << quantity.kind;
 
     // The item's results are consumed, its bar sizes too; the summary sizes stay.
     const TakeoffItem& item = state.Item;
@@ -282,7 +292,7 @@ TEST(SummaryAdd, AddingLeavesThePricesAsTheyWere) {
     ASSERT_TRUE(calculatePrices(state, material, labour));
     calculate(state, CalculatedItem{{12, 15, 6}, {0, 0, 0}, 0, 0, 0, 0, 0, 3});
     ASSERT_TRUE(addItemToSummary(state, noWaste()));
-    EXPECT_EQ(shown(state.Summary)["Label84"], "5");
+    EXPECT_EQ(summaryText(state.Summary, {SummaryQuantity::Piles}), "5");
     EXPECT_EQ(state.Prices.Rows[0].Amount.value(), 4.0);
     EXPECT_EQ(state.Prices.PriceTotal.value(), 4.0);
 }
@@ -290,8 +300,7 @@ TEST(SummaryAdd, AddingLeavesThePricesAsTheyWere) {
 TEST(SummaryClear, BeforeAnyAddEveryValueBecomesZeroNotEmpty) {
     TakeoffState state;
     clearSummary(state);
-    for (const LabelCaption& c : summaryCaptions(state.Summary)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
-    for (const LabelCaption& c : priceCaptions(state.Prices)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    expectEveryValueZero(state);
     EXPECT_FALSE(state.Summary.PileTotal.isEmpty());
     EXPECT_FALSE(state.Summary.LengthByDiameter[12].isEmpty());
     // Prices never calculated stay unread.
@@ -342,20 +351,20 @@ TEST(SummaryClear, ZeroesSummaryPartOfTheItemAndThePricedAmounts) {
         EXPECT_EQ(row.LabourUnitPrice.value(), 2.5);
     }
     EXPECT_EQ(state.Prices.PriceTotal.value(), 0.0);
-    for (const LabelCaption& c : summaryCaptions(s)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
-    for (const LabelCaption& c : priceCaptions(state.Prices)) EXPECT_EQ(c.caption, "0") << c.name.toStdString();
+    expectEveryValueZero(state);
 }
 
-TEST(SummaryCaptions, NameEveryLabelOnce) {
-    TakeoffState state;
-    clearSummary(state);
-    std::map<QString, int> seen;
-    for (const LabelCaption& c : summaryCaptions(state.Summary)) ++seen[c.name];
-    for (const LabelCaption& c : priceCaptions(state.Prices)) ++seen[c.name];
-    // 13 lengths, steel, 21 summary-area quantities, 21 price quantities, 21 amounts, total
-    EXPECT_EQ(seen.size(), 13u + 1 + 21 + 21 + 21 + 1);
-    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name.toStdString();
-    for (int n = 84; n <= 126; ++n) EXPECT_EQ(seen.count(QStringLiteral("Label") + NumberText(std::int32_t{n})), 1u) << n;
+// The window's summary area shows every value of the summary in a label of its own.
+TEST(SummaryLayout, EveryValueHasOneLabelOfItsOwn) {
+    std::vector<SummaryQuantity> shown;
+    std::set<QString> names;
+    for (const SummaryLabelLayout& row : summaryLabelLayouts()) {
+        shown.push_back(row.shows);
+        EXPECT_TRUE(names.insert(row.label.name).second) << row.label.name.toStdString();
+    }
+    const std::vector<SummaryQuantity> all = everyQuantity();
+    EXPECT_EQ(shown.size(), all.size());
+    for (SummaryQuantity q : all) EXPECT_EQ(std::count(shown.begin(), shown.end(), q), 1) << q.kind << " " << q.diameter;
 }
 
 } // namespace

@@ -375,6 +375,28 @@ TEST_F(TakeoffWindow, ABlankedPromptStillOpensItsListForTheHiddenBox) {
 
 // ---- the background picture --------------------------------------------------------------------
 
+// A caption that names a value stands against the label as the window placed it: ending just
+// left of it on its baseline, or over its left end. Captions and labels take their places
+// from one table, so moving a label moves its caption.
+TEST_F(TakeoffWindow, EachValueCaptionStandsAgainstItsLabel) {
+    QStringList named;
+    for (const BackgroundCaption& caption : takeoffCaptions()) {
+        if (caption.control.isEmpty()) continue;
+        named << caption.control;
+        const QRect label = get<QWidget>(caption.control)->geometry();
+        const QRectF box = caption.bounds();
+        const bool before = box.right() <= label.left() && box.right() >= label.left() - 8 &&
+                            caption.origin.y() > label.top() && caption.origin.y() < label.bottom();
+        const bool above = std::abs(box.left() - label.left()) <= 2 && box.bottom() <= label.top() + 2 &&
+                           box.bottom() >= label.top() - 10;
+        EXPECT_TRUE(before || above) << caption.text.toStdString() << " at " << box.x() << "," << box.y()
+                                     << " for " << caption.control.toStdString() << " at " << label.x() << ","
+                                     << label.y();
+    }
+    for (const char* name : {"Label30", "Label33", "Label49", "Label20", "Label34", "Label14", "Label17", "Label56"})
+        EXPECT_TRUE(named.contains(u(name))) << name;
+}
+
 // No static caption may lie under a control or a value, whatever the values show. The
 // window is saved as a picture at start and after each type button, to be looked at.
 TEST_F(TakeoffWindow, CaptionsKeepClearOfEveryControlAndValue) {
