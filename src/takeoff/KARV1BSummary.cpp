@@ -109,7 +109,21 @@ constexpr int kTotalTop = 6135;
 // strip left of the first edge stays free for the panel's buttons.
 constexpr std::array<int, 8> kColumnEdges{760, 1180, 3120, 3780, 4500, 5460, 6420, kGridLeft + kGridWidth};
 constexpr int kHeadTop = kGridTop + 30;
-constexpr int kRowOffset = 40;  // a row's cell starts this far above its boxes
+constexpr int kRowOffset = 40;  // the first row's cell starts this far above its boxes
+
+// The rule above row k (k = kPriceRowCount: above the total): the rows' tops are uneven,
+// so each rule lies halfway between the boxes of the row above and the row's own top,
+// clear of both rows' boxes and digits.
+constexpr int rowRule(int row) {
+    if (row == 0) return kPriceDesign.front().top - kRowOffset;
+    const int above = kPriceDesign[row - 1].top + kPriceBoxHeight;
+    const int top = row < kPriceRowCount ? kPriceDesign[row].top : kTotalTop;
+    return (above + top) / 2;
+}
+
+// The screen face is wider than the design's: the quantity column's labels are condensed
+// so that a value of nine characters ends inside its cell, one of ten before the box.
+constexpr int kQuantityStretch = 80;
 
 // Paints the grid behind the price panel's boxes and labels: the column heads, each
 // row's item and unit, the note and the total cell. The picture box shows the pixmap
@@ -125,8 +139,8 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     };
 
     const int tableLeft = kColumnEdges.front(), tableRight = kColumnEdges.back() - 15;
-    const int firstRow = kPriceDesign.front().top - kRowOffset;
-    const int totalRow = kTotalTop - kRowOffset;
+    const int firstRow = rowRule(0);
+    const int totalRow = rowRule(kPriceRowCount);
     const int tableBottom = kGridTop + kGridHeight - 45;
 
     p.fillRect(cell(tableLeft, kHeadTop, tableRight, tableBottom), QColor(255, 255, 255));
@@ -149,8 +163,8 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     p.setFont(font);
     for (int row = 0; row < kPriceRowCount; ++row) {
         const SummaryQuantity quantity = kPriceRowQuantities[row];
-        const int top = kPriceDesign[row].top - kRowOffset;
-        const int bottom = row + 1 < kPriceRowCount ? kPriceDesign[row + 1].top - kRowOffset : totalRow;
+        const int top = rowRule(row);
+        const int bottom = rowRule(row + 1);
         if (opensPriceItem(row))
             p.drawText(cell(kColumnEdges[0], top, kColumnEdges[1], bottom), Qt::AlignCenter,
                        NumberText(static_cast<std::int32_t>(priceItemNumber(row))));
@@ -172,7 +186,7 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     p.drawRect(cell(tableLeft, kHeadTop, tableRight, tableBottom));
     p.drawLine(QPointF(x(tableLeft), y(firstRow)), QPointF(x(tableRight), y(firstRow)));
     for (int row = 1; row < kPriceRowCount; ++row) {
-        const int line = kPriceDesign[row].top - kRowOffset;
+        const int line = rowRule(row);
         p.drawLine(QPointF(x(opensPriceItem(row) ? tableLeft : kColumnEdges[1]), y(line)),
                    QPointF(x(tableRight), y(line)));
     }
@@ -252,7 +266,8 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
         ControlRow::picture("Image1", {kGridLeft, kGridTop, kGridWidth, kGridHeight}).withIcon(paintPriceGrid).inFrame(prices));
     const QString zero = QStringLiteral("0");
     for (int row = 0; row < kPriceRowCount; ++row) {
-        rows.push_back(panelLabel(quantityLabel(row), kQuantityLeft, kPriceDesign[row].top, zero, prices));
+        rows.push_back(panelLabel(quantityLabel(row), kQuantityLeft, kPriceDesign[row].top, zero, prices)
+                           .withStretch(kQuantityStretch));
         rows.push_back(panelLabel(amountLabel(row), kAmountLeft, kPriceDesign[row].amountTop, zero, prices));
     }
     rows.push_back(panelLabel(kPriceTotalLabel, kAmountLeft, kTotalTop, zero, prices));

@@ -99,6 +99,12 @@ std::vector<BackgroundCaption> takeoffCaptions() {
     return c.take();
 }
 
+QRectF takeoffInputArea() {
+    // Its left edge keeps clear of the depth prompt, which stands further left than the others.
+    const qreal left = twipsToPixels(4440), top = 3;
+    return QRectF(left, top, twipsToPixels(8000) - 3 - left, twipsToPixels(4170) - top);
+}
+
 void paintTakeoffBackground(QPainter& p) {
     const QSize client = twipsSize(kTakeoffWidth, kTakeoffHeight);
     QLinearGradient ground(0, 0, 0, client.height());
@@ -107,10 +113,11 @@ void paintTakeoffBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), client), ground);
 
     // The summary, input, item result and button areas.
-    const qreal split = twipsToPixels(4500), resultLeft = twipsToPixels(4140), resultTop = twipsToPixels(4170);
+    const QRectF input = takeoffInputArea();
+    const qreal split = input.left(), resultLeft = twipsToPixels(4140), resultTop = input.bottom();
     const qreal column = twipsToPixels(8000);
     panel(p, QRectF(3, 3, split - 6, client.height() - 6), QColor(26, 56, 96));
-    panel(p, QRectF(split, 3, column - split - 3, resultTop - 3), QColor(30, 62, 104));
+    panel(p, input, QColor(30, 62, 104));
     panel(p, QRectF(resultLeft, resultTop, column - resultLeft - 3, client.height() - resultTop - 3),
           QColor(26, 56, 96));
     panel(p, QRectF(column, 3, client.width() - column - 3, client.height() - 6), QColor(16, 36, 64));

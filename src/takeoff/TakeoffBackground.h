@@ -27,6 +27,10 @@ struct BackgroundCaption {
 // They keep clear of the value labels, which grow to the right from their left edge.
 std::vector<BackgroundCaption> takeoffCaptions();
 
+// The input area's panel on the background, in pixels: every prompt and box of the
+// input area lies inside it.
+QRectF takeoffInputArea();
+
 // The take-off window's background picture: its areas and the captions above.
 void paintTakeoffBackground(QPainter& painter);
 

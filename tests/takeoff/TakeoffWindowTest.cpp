@@ -3,6 +3,7 @@
 #include "common/ConfirmPrompt.h"
 #include "platform/forms/FormLabel.h"
 #include "takeoff/KARV1B.h"
+#include "takeoff/StructureTypes.h"
 #include "takeoff/TakeoffBackground.h"
 #include "takeoff/ValuePickers.h"
 
@@ -374,6 +375,67 @@ TEST_F(TakeoffWindow, ABlankedPromptStillOpensItsListForTheHiddenBox) {
 }
 
 // ---- the background picture --------------------------------------------------------------------
+
+// What a control covers: a label's glyphs (labels of neighbouring rows overlap a little
+// in their blank margins), any other control's whole place.
+QRect inkOf(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control); label && label->pixmap().isNull()) {
+        const QFontMetrics metrics(label->font());
+        return metrics.tightBoundingRect(label->text()).translated(label->x(), label->y() + metrics.ascent());
+    }
+    return control->geometry();
+}
+
+// Every value label shows its whole text for long values: inside its container, and no
+// sibling over or under it (the price grid beneath the price panel's labels excepted). The
+// price panel is saved as a picture, to be looked at.
+TEST_F(TakeoffWindow, LongValuesShowWhole) {
+    w->setVisible("Frame4", true);
+    QList<FormLabel*> values;
+    for (FormLabel* label : w->form()->findChildren<FormLabel*>())
+        if (label->text() == u("0")) values << label;
+    ASSERT_FALSE(values.isEmpty());
+    auto amountNumber = [](const QString& name) {
+        const int number = name.mid(5).toInt();
+        return number >= 105 && number <= 126;
+    };
+    for (FormLabel* label : values) {
+        const QString name = label->objectName();
+        const bool barSize = name == u("Label14") || name == u("Label15") || name == u("Label16");
+        label->setCaption(barSize ? u("40") : amountNumber(name) ? u("123456.7891") : u("108.25164"));
+    }
+    w->form()->grab().save(test::outputPath(u("takeoff-prices-long.png")));
+    for (FormLabel* label : values) {
+        const QString name = label->objectName();
+        QWidget* parent = label->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(label->geometry())) << name.toStdString() << " leaves its container";
+        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString other = sibling->objectName();
+            if (sibling == label || sibling->isHidden() || other.startsWith(u("Frame")) || other == u("Image1"))
+                continue;
+            EXPECT_FALSE(inkOf(sibling).intersects(inkOf(label))) << name.toStdString() << " meets " << other.toStdString();
+        }
+    }
+}
+
+// Each type's prompts and boxes stand inside the input area's drawn panel, off its border.
+TEST_F(TakeoffWindow, InputAreaKeepsInsideItsPanel) {
+    const QRectF area = takeoffInputArea().adjusted(1, 1, -1, -1);
+    QStringList names{u("Label11"), u("Text11")};
+    for (const char* prompt : kRowPrompts) names << u(prompt);
+    for (const char* box : kRowBoxes) names << u(box);
+    for (const FootingGroupRow& row : kFootingGroup) names << u(row.prompt) << u(row.box);
+    for (int i = 12; i <= 18; ++i) {
+        get<QAbstractButton>(QStringLiteral("Command%1").arg(i))->click();
+        for (const QString& name : names) {
+            QWidget* control = get<QWidget>(name);
+            auto* label = qobject_cast<QLabel*>(control);
+            if (control->isHidden() || (label && label->text().isEmpty())) continue;
+            EXPECT_TRUE(area.contains(QRectF(inkOf(control))))
+                << "type " << i << ": " << name.toStdString() << " crosses the input panel's border";
+        }
+    }
+}
 
 // A caption that names a value stands against the label as the window placed it: ending just
 // left of it on its baseline, or over its left end. Captions and labels take their places
