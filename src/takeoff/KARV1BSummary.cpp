@@ -309,6 +309,33 @@ void showSummary(KARV1B& window, const TakeoffSummary& summary) {
         window.setCaption(quantityLabel(row), summaryText(summary, kPriceRowQuantities[row]));
 }
 
+// A refused add or price calculation: the invalid-input message, then the value at fault.
+QString faultMessage(const QString& value) { return kInvalidInputMessage + QLatin1Char('\n') + value; }
+
+QString addFaultText(SummaryFault fault) {
+    switch (fault.kind) {
+    case SummaryFault::WastePercent:
+        return QStringLiteral("ค่าที่ผิด: เปอร์เซนต์เผื่อเศษเหล็ก ") + kWasteRows.at(fault.diameter).caption.toString();
+    case SummaryFault::TieWireRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนลวดผูกเหล็ก (กก.ต่อเหล็ก 1 กก.)");
+    case SummaryFault::NailsRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนตะปู (ตร.ม.ไม้แบบต่อตะปู 1 กก.)");
+    case SummaryFault::Totals: break;
+    }
+    return QStringLiteral("ผลรวมสรุปใหญ่เกินกว่าจะคำนวณได้");
+}
+
+QString priceFaultText(PriceFault fault) {
+    const QString item = fault.row >= 0 ? gridItemName(kPriceRowQuantities.at(fault.row)).simplified() : QString();
+    switch (fault.kind) {
+    case PriceFault::MaterialPrice: return QStringLiteral("ค่าที่ผิด: ค่าวัสดุต่อหน่วย รายการ ") + item;
+    case PriceFault::LabourPrice: return QStringLiteral("ค่าที่ผิด: ค่าแรงต่อหน่วย รายการ ") + item;
+    case PriceFault::Amount:
+        return QStringLiteral("ค่าที่ผิด: ค่าวัสดุและค่าแรงต่อหน่วย รายการ ") + item +
+               QStringLiteral(" (ราคารวมใหญ่เกินกว่าจะคำนวณได้)");
+    case PriceFault::Total: break;
+    }
+    return QStringLiteral("ค่าที่ผิด: ราคาต่อหน่วย (รวมเงินทั้งสิ้นใหญ่เกินกว่าจะคำนวณได้)");
+}
+
 void showAmounts(KARV1B& window, const PriceTable& prices) {
     const PriceAmountTexts texts = priceAmountTexts(prices);
     for (int row = 0; row < kPriceRowCount; ++row) window.setCaption(amountLabel(row), texts.amounts[row]);
@@ -322,10 +349,11 @@ void KARV1B::Command2_Click() {
     for (int d = 0; d < kDiameterCount; ++d) settings.wastePercents[d] = text(kWasteRows[d].box.toString());
     settings.tieWireRatio = text(kTieWireRatioBox.toString());
     settings.nailsRatio = text(kNailsRatioBox.toString());
-    if (!addItemToSummary(state_, settings)) {
+    if (const SummaryAddOutcome outcome = addItemToSummary(state_, settings); !outcome) {
         // Nothing was added: the item stays pending, so the user can mend the ratio
         // or percentage and add it once.
-        context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
+        context().dialogs.message(faultMessage(addFaultText(outcome.fault)), Dialogs::Icon::None,
+                                  kDefaultMessageTitle);
         return;
     }
     showSummary(*this, state_.Summary);
@@ -398,8 +426,9 @@ void KARV1B::Command29_Click() {
         material[row] = text(materialBox(row));
         labour[row] = text(labourBox(row));
     }
-    if (!calculatePrices(state_, material, labour)) {
-        context().dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, kDefaultMessageTitle);
+    if (const PriceOutcome outcome = calculatePrices(state_, material, labour); !outcome) {
+        context().dialogs.message(faultMessage(priceFaultText(outcome.fault)), Dialogs::Icon::None,
+                                  kDefaultMessageTitle);
         return;
     }
     showAmounts(*this, state_.Prices);

@@ -56,10 +56,24 @@ std::array<StoredNumber, kPriceRowCount> priceQuantities(const TakeoffSummary& s
 // The typed unit prices, by row.
 using PriceTexts = std::array<QString, kPriceRowCount>;
 
+// The value a refused price calculation could not use or form.
+struct PriceFault {
+    enum Kind { MaterialPrice, LabourPrice, Amount, Total };
+    Kind kind = Total;
+    int row = -1;  // all but Total
+    bool operator==(const PriceFault&) const = default;
+};
+
+struct PriceOutcome {
+    bool priced = false;
+    PriceFault fault;  // when not priced
+    explicit operator bool() const { return priced; }
+};
+
 // Reads the 42 unit prices, prices every row against the summary's quantities and sums
-// the amounts in row order. All or nothing: returns false, with the state untouched,
-// when a price or a result leaves the range of a double.
-bool calculatePrices(TakeoffState& state, const PriceTexts& material, const PriceTexts& labour);
+// the amounts in row order. All or nothing: refused, with the state untouched and the
+// value at fault named, when a price or a result leaves the range of a double.
+PriceOutcome calculatePrices(TakeoffState& state, const PriceTexts& material, const PriceTexts& labour);
 
 // The table's stored amounts and total as their labels show them.
 struct PriceAmountTexts {

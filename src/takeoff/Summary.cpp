@@ -22,7 +22,9 @@ int diameterIndex(double size) {
 
 // Every step works on copies; a NumberFault from any of them leaves the caller's state
 // as it was, so pressing add again after mending a ratio cannot count an item twice.
-void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& settings) {
+// Before each step, at names the value that step depends on, for the user to mend.
+void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& settings, SummaryFault& at) {
+    at = {SummaryFault::Totals};
     // The item's quantities into the totals (an empty total counts as 0).
     s.ExcavationTotal = (Checked(s.ExcavationTotal) + Checked(item.ExcavationVolume)).value();
     s.LeanTotal = (Checked(s.LeanTotal) + Checked(item.LeanVolume)).value();
@@ -39,9 +41,13 @@ void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& s
     item.SandVolume = 0.0;
     item.PileCount = 0;
 
-    for (int d = 0; d < kDiameterCount; ++d)
+    for (int d = 0; d < kDiameterCount; ++d) {
+        at = {SummaryFault::WastePercent, d};
         s.WasteFactors[d] = (Checked(ReadNumber(settings.wastePercents[d])) / Checked(100.0) + Checked(1.0)).value();
+    }
+    at = {SummaryFault::TieWireRatio};
     s.TieWireRatio = ReadNumber(settings.tieWireRatio);
+    at = {SummaryFault::NailsRatio};
     s.NailsRatio = ReadNumber(settings.nailsRatio);
 
     // Each set's length with its diameter's waste, in a row of its own: two or three
@@ -50,21 +56,29 @@ void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& s
     for (int k = 0; k < 3; ++k) {
         const RebarSet& set = item.Sets[k];
         const int d = diameterIndex(set.SummarySize);
+        at = {SummaryFault::WastePercent, d};
         if (d >= 0) added[k][d] = (Checked(set.TotalLength) * Checked(s.WasteFactors[d])).value();
     }
-    for (int d = 0; d < kDiameterCount; ++d)
+    for (int d = 0; d < kDiameterCount; ++d) {
+        at = {SummaryFault::WastePercent, d};
         s.LengthByDiameter[d] =
             (((Checked(s.LengthByDiameter[d]) + Checked(added[0][d])) + Checked(added[1][d])) + Checked(added[2][d]))
                 .value();
+    }
     for (RebarSet& set : item.Sets) set.TotalLength = 0.0;
 
     // Weights, steel, tie wire and nails follow from the running totals.
-    for (int d = 0; d < kDiameterCount; ++d)
+    for (int d = 0; d < kDiameterCount; ++d) {
+        at = {SummaryFault::WastePercent, d};
         s.WeightByDiameter[d] = (Checked(s.LengthByDiameter[d]) * Checked(RebarUnitWeights[d])).value();
+    }
+    at = {SummaryFault::Totals};
     Checked steel = Checked(s.WeightByDiameter[0]) + Checked(s.WeightByDiameter[1]);
     for (int d = 2; d < kDiameterCount; ++d) steel = steel + Checked(s.WeightByDiameter[d]);
     s.SteelWeightTotal = steel.value();
+    at = {SummaryFault::TieWireRatio};
     s.TieWire = RoundToInt16((Checked(s.SteelWeightTotal) * Checked(s.TieWireRatio)).value());
+    at = {SummaryFault::NailsRatio};
     s.Nails = RoundToInt16((Checked(s.FormworkTotal) / Checked(s.NailsRatio)).value());
 
     for (RebarSet& set : item.Sets) set.BarSize = 0;  // SummarySize keeps its value
@@ -72,17 +86,18 @@ void addInto(TakeoffSummary& s, TakeoffItem& item, const SummarySettingsTexts& s
 
 } // namespace
 
-bool addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings) {
+SummaryAddOutcome addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings) {
     TakeoffSummary summary = state.Summary;
     TakeoffItem item = state.Item;
+    SummaryFault at;
     try {
-        addInto(summary, item, settings);
+        addInto(summary, item, settings, at);
     } catch (const NumberFault&) {
-        return false;
+        return {false, at};
     }
     state.Summary = summary;
     state.Item = item;
-    return true;
+    return {true, {}};
 }
 
 void clearSummary(TakeoffState& state) {

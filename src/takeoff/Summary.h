@@ -57,12 +57,27 @@ struct SummarySettingsTexts {
     QString nailsRatio;
 };
 
+// The value a refused add could not use: a diameter's waste percentage, a ratio, or the
+// summary's totals themselves.
+struct SummaryFault {
+    enum Kind { WastePercent, TieWireRatio, NailsRatio, Totals };
+    Kind kind = Totals;
+    int diameter = -1;  // WastePercent: the index into RebarDiameters
+    bool operator==(const SummaryFault&) const = default;
+};
+
+struct SummaryAddOutcome {
+    bool added = false;
+    SummaryFault fault;  // when not added
+    explicit operator bool() const { return added; }
+};
+
 // Adds the pending item to the summary: totals, bar lengths with their waste, weights,
 // steel, tie wire and nails; the item's results are consumed (set to 0). All or nothing:
-// every value is computed first and committed only when all of them succeeded. Returns
-// false, with the state untouched, on an overflow, a division by zero (a nails ratio of
-// 0) or a tie wire or nails figure outside the 16-bit range.
-bool addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings);
+// every value is computed first and committed only when all of them succeeded. Refused,
+// with the state untouched and the value at fault named, on an overflow, a division by
+// zero (a nails ratio of 0) or a tie wire or nails figure outside the 16-bit range.
+SummaryAddOutcome addItemToSummary(TakeoffState& state, const SummarySettingsTexts& settings);
 
 // Empties the summary to 0 (never back to empty), zeroes the item's lean concrete, sand,
 // piles and set lengths, and the price table's amounts and total; unit prices stay.

@@ -96,17 +96,20 @@ TEST(PriceTable, TotalAddsTheAmountsInRowOrder) {
     EXPECT_EQ(state.Prices.PriceTotal.value(), 0.0);
 }
 
-TEST(PriceTable, AFailingCalculationChangesNothing) {
+TEST(PriceTable, AFailingCalculationChangesNothingAndNamesTheValue) {
     struct Case {
         const char* name;
         int row;
         const char* material;
         const char* labour;
+        PriceFault fault;
     };
+    using F = PriceFault;
     const std::vector<Case> cases{
-        {"a price beyond a double", 4, "1E400", "0"},
-        {"a unit price sum beyond a double", 0, "1.7E308", "1.7E308"},
-        {"an amount beyond a double", 0, "1E300", "1E300"},
+        {"a price beyond a double", 4, "1E400", "0", {F::MaterialPrice, 4}},
+        {"a labour price beyond a double", 9, "0", "-1E400", {F::LabourPrice, 9}},
+        {"a unit price sum beyond a double", 0, "1.7E308", "1.7E308", {F::Amount, 0}},
+        {"an amount beyond a double", 0, "1E300", "1E300", {F::Amount, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +122,9 @@ TEST(PriceTable, AFailingCalculationChangesNothing) {
         material[c.row] = c.material;
         labour[c.row] = c.labour;
         labour[6] = "99";  // read before the fault: must not be kept either
-        EXPECT_FALSE(calculatePrices(state, material, labour));
+        const PriceOutcome outcome = calculatePrices(state, material, labour);
+        EXPECT_FALSE(outcome.priced);
+        EXPECT_EQ(outcome.fault, c.fault) << outcome.fault.kind << " " << outcome.fault.row;
         for (int row = 0; row < kPriceRowCount; ++row) {
             EXPECT_EQ(state.Prices.Rows[row].MaterialUnitPrice, before.Rows[row].MaterialUnitPrice) << row;
             EXPECT_EQ(state.Prices.Rows[row].LabourUnitPrice, before.Rows[row].LabourUnitPrice) << row;
@@ -138,7 +143,9 @@ TEST(PriceTable, ATotalBeyondADoubleFails) {
     labour.fill("0");
     material[0] = "1E308";
     material[1] = "1E308";
-    EXPECT_FALSE(calculatePrices(state, material, labour));
+    const PriceOutcome outcome = calculatePrices(state, material, labour);
+    EXPECT_FALSE(outcome.priced);
+    EXPECT_EQ(outcome.fault, PriceFault{PriceFault::Total});
     EXPECT_TRUE(state.Prices.PriceTotal.isEmpty());
     EXPECT_TRUE(state.Prices.Rows[0].Amount.isEmpty());
 }

@@ -231,13 +231,15 @@ TEST(SummaryAdd, LenientAndNegativeSettingsAreUsedAsRead) {
 }
 
 // A fault anywhere leaves summary and item exactly as they were, so that a second press
-// after mending the box adds the item once.
-TEST(SummaryAdd, AFailingAddChangesNothing) {
+// after mending the box adds the item once; the refusal names the value to mend.
+TEST(SummaryAdd, AFailingAddChangesNothingAndNamesTheValue) {
     struct Case {
         const char* name;
         CalculatedItem item;
         SummarySettingsTexts settings;
+        SummaryFault fault;
     };
+    using F = SummaryFault;
     SummarySettingsTexts zeroNails = noWaste();
     zeroNails.nailsRatio = "0";
     SummarySettingsTexts lettersNails = noWaste();
@@ -249,13 +251,17 @@ TEST(SummaryAdd, AFailingAddChangesNothing) {
     SummarySettingsTexts tinyNails = noWaste();
     tinyNails.nailsRatio = "1E-320";  // the quotient leaves the range of a double
     const std::vector<Case> cases{
-        {"nails ratio 0", CalculatedItem{}, zeroNails},
-        {"nails ratio that reads 0", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 0}, lettersNails},
-        {"tie wire beyond 16 bits", CalculatedItem{{40, 40, 40}, {100000, 0, 0}, 4}, noWaste()},
-        {"nails beyond 16 bits", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 163840}, noWaste()},
-        {"a waste factor that overflows a length", CalculatedItem{{12, 15, 6}, {1e10, 0, 0}, 4}, hugeWaste},
-        {"a waste percentage beyond a double", CalculatedItem{}, unreadableWaste},
-        {"a nails quotient beyond a double", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 1e300}, tinyNails},
+        {"nails ratio 0", CalculatedItem{}, zeroNails, {F::NailsRatio}},
+        {"nails ratio that reads 0", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 0}, lettersNails, {F::NailsRatio}},
+        {"tie wire beyond 16 bits", CalculatedItem{{40, 40, 40}, {100000, 0, 0}, 4}, noWaste(), {F::TieWireRatio}},
+        {"nails beyond 16 bits", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 163840}, noWaste(), {F::NailsRatio}},
+        {"a waste factor that overflows a length", CalculatedItem{{12, 15, 6}, {1e10, 0, 0}, 4}, hugeWaste,
+         {F::WastePercent, column(12)}},
+        {"a waste percentage beyond a double", CalculatedItem{}, unreadableWaste, {F::WastePercent, column(40)}},
+        {"a nails quotient beyond a double", CalculatedItem{{12, 15, 6}, {1, 1, 1}, 1e300}, tinyNails,
+         {F::NailsRatio}},
+        {"a steel weight beyond a double", CalculatedItem{{12, 10, 6}, {1.5e308, 1.7e308, 0}, 0}, noWaste(),
+         {F::Totals}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,7 +270,9 @@ TEST(SummaryAdd, AFailingAddChangesNothing) {
         ASSERT_TRUE(addItemToSummary(state, standardWaste()));
         calculate(state, c.item);
         const TakeoffState before = state;
-        EXPECT_FALSE(addItemToSummary(state, c.settings));
+        const SummaryAddOutcome outcome = addItemToSummary(state, c.settings);
+        EXPECT_FALSE(outcome.added);
+        EXPECT_EQ(outcome.fault, c.fault) << outcome.fault.kind << " " << outcome.fault.diameter;
         expectSameState(state, before);
     }
 }

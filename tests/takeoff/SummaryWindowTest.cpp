@@ -183,7 +183,9 @@ TEST_F(SummaryWindow, AFailingAddShowsTheMessageAndKeepsTheItemPending) {
     box("Text32")->setText("0");
     const TakeoffSummary before = w->state().Summary;
     click("Command2");
-    EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInputMessage});
+    // The ratio panel is closed: the message names the box to mend.
+    EXPECT_EQ(t.dialogs.messages(),
+              QStringList{kInvalidInputMessage + QStringLiteral("\nค่าที่ผิด: อัตราส่วนตะปู (ตร.ม.ไม้แบบต่อตะปู 1 กก.)")});
     EXPECT_TRUE(w->isVisible("Command2"));
     EXPECT_EQ(w->state().Summary.FormworkTotal, before.FormworkTotal);
     EXPECT_EQ(w->state().Item.FormworkArea.value(), 4.0);
@@ -203,9 +205,26 @@ TEST_F(SummaryWindow, AFailingPriceCalculationShowsTheMessageAndKeepsTheAmounts)
     ASSERT_EQ(w->caption("Label105"), "7600");
     box("Text34")->setText("1E400");
     click("Command29");
-    EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInputMessage});
+    EXPECT_EQ(t.dialogs.messages(),
+              QStringList{kInvalidInputMessage + QStringLiteral("\nค่าที่ผิด: ค่าวัสดุต่อหน่วย รายการ เสาเข็ม")});
     EXPECT_EQ(w->caption("Label105"), "7600");
     EXPECT_EQ(w->state().Prices.Rows[0].MaterialUnitPrice.value(), 3000.0);
+}
+
+// A box on a closed panel is named by what it holds: the diameter of a waste box, the
+// item of a price box.
+TEST_F(SummaryWindow, RefusalsNameTheBoxAtFault) {
+    calculated(10, 2, 100);
+    box("Text19")->setText("1E400");  // the 12 mm waste
+    click("Command2");
+    box("Text19")->setText("0");
+    click("Command2");
+    box("Text65")->setText("1E400");  // labour per kilogram of 12 mm bars
+    click("Command29");
+    EXPECT_EQ(t.dialogs.messages(),
+              (QStringList{kInvalidInputMessage + QStringLiteral("\nค่าที่ผิด: เปอร์เซนต์เผื่อเศษเหล็ก 12 มม."),
+                           kInvalidInputMessage + QStringLiteral("\nค่าที่ผิด: ค่าแรงต่อหน่วย รายการ เหล็กเสริม 12 มม.")}));
+    t.dialogs.calls.clear();
 }
 
 TEST_F(SummaryWindow, ReopeningShowsTheDesignButKeepsTheTotals) {
