@@ -1,4 +1,5 @@
 #include "takeoff/KARV1B.h"
+#include "takeoff/KARV1BRows.h"
 
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
@@ -62,10 +63,7 @@ ControlRow valueLabel(const ValueLabelLayout& layout) {
         .withBold();
 }
 
-// An icon button of the button column.
-ControlRow columnButton(const char* name, int left, int top, const QString& tooltip, IconPainter icon) {
-    return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(tooltip).withIcon(icon);
-}
+using takeoff_rows::iconButton;
 
 ControlRow pickerList(const char* name, int top, int height) {
     const ValuePickerDesign* picker = findPickerByList(QString::fromLatin1(name));
@@ -209,27 +207,27 @@ std::vector<ControlRow> KARV1B::mainRows() {
         ControlRow::iconButton("Command7", {3360, 120, 495, 495})
             .withTooltip(QStringLiteral("ลบผลสรุป"))
             .withIcon(ti::clearSummary),
-        columnButton("Command25", 4200, 4800, QStringLiteral("แก้ไขราคา"), ti::prices),
+        iconButton("Command25", 4200, 4800, QStringLiteral("แก้ไขราคา"), ti::prices),
 
         // The button column.
-        columnButton("Command8", 8040, 120, QStringLiteral("ออกจากโปรแกรม"), icons::exitDoor),
-        columnButton("Command12", 8760, 120, QStringLiteral("ถอดแบบคาน"), ti::beam),
-        columnButton("Command13", 8040, 840, QStringLiteral("ถอดแบบคานคอดิน"), ti::groundBeam),
-        columnButton("Command14", 8760, 840, QStringLiteral("ถอดแบบเสา"), ti::column),
-        columnButton("Command15", 8040, 1560, QStringLiteral("ถอดแบบพื้น"), ti::slab),
-        columnButton("Command16", 8760, 1560, QStringLiteral("ถอดแบบฐานราก"), ti::footing),
-        columnButton("Command17", 8040, 2280, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), ti::slabOnGround),
-        columnButton("Command18", 8760, 2280, QStringLiteral("ถอดแบบบันได"), ti::stairs),
-        columnButton("Command5", 8760, 3000, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
-        columnButton("Command9", 8040, 3720, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
-        columnButton("Command3", 8760, 3720, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), ti::waste),
-        columnButton("Command6", 8040, 4440, QStringLiteral("พิมพ์รายการ"), ti::printPanel),
+        iconButton("Command8", 8040, 120, QStringLiteral("ออกจากโปรแกรม"), icons::exitDoor),
+        iconButton("Command12", 8760, 120, QStringLiteral("ถอดแบบคาน"), ti::beam),
+        iconButton("Command13", 8040, 840, QStringLiteral("ถอดแบบคานคอดิน"), ti::groundBeam),
+        iconButton("Command14", 8760, 840, QStringLiteral("ถอดแบบเสา"), ti::column),
+        iconButton("Command15", 8040, 1560, QStringLiteral("ถอดแบบพื้น"), ti::slab),
+        iconButton("Command16", 8760, 1560, QStringLiteral("ถอดแบบฐานราก"), ti::footing),
+        iconButton("Command17", 8040, 2280, QStringLiteral("ถอดแบบพื้นบนดิน-ถนน"), ti::slabOnGround),
+        iconButton("Command18", 8760, 2280, QStringLiteral("ถอดแบบบันได"), ti::stairs),
+        iconButton("Command5", 8760, 3000, QStringLiteral("ผลิตภัณฑ์"), icons::catalogue),
+        iconButton("Command9", 8040, 3720, QStringLiteral("เครื่องคิดเลข"), icons::calculator),
+        iconButton("Command3", 8760, 3720, QStringLiteral("เผื่อเปอร์เซนต์เหล็ก"), ti::waste),
+        iconButton("Command6", 8040, 4440, QStringLiteral("พิมพ์รายการ"), ti::printPanel),
         ControlRow::button("Command1", {8040, 5160, 1335, 615})
             .withText(QStringLiteral("คำนวณ"))
             .withTooltip(QStringLiteral("คำนวณถอดแบบ"))
             .withFont(14.25),
-        columnButton("Command11", 8040, 5880, QStringLiteral("OPEN"), icons::openFile),
-        columnButton("Command19", 8760, 5880, QStringLiteral("SAVE"), icons::saveFile),
+        iconButton("Command11", 8040, 5880, QStringLiteral("OPEN"), icons::openFile),
+        iconButton("Command19", 8760, 5880, QStringLiteral("SAVE"), icons::saveFile),
     });
     return rows;
 }

@@ -1,4 +1,5 @@
 #include "takeoff/KARV1B.h"
+#include "takeoff/KARV1BRows.h"
 
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
@@ -44,7 +45,7 @@ std::vector<ControlRow> KARV1B::printPanelRows() {
         return ControlRow::textBox(name, {2400, top, 2055, 375}).withText(text).inFrame(panel);
     };
     auto button = [&panel](const char* name, int left, const QString& tooltip, IconPainter icon) {
-        return ControlRow::iconButton(name, {left, 1800, 615, 615}).withTooltip(tooltip).withIcon(icon).inFrame(panel);
+        return takeoff_rows::iconButton(name, left, 1800, tooltip, icon).inFrame(panel);
     };
 
     return {

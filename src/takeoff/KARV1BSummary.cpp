@@ -1,5 +1,6 @@
 // The take-off window's summary commands, its waste and ratio panels and its price panel.
 #include "takeoff/KARV1B.h"
+#include "takeoff/KARV1BRows.h"
 
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
@@ -198,10 +199,10 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
     }
 }
 
-// A 615 x 615 icon button on a panel, or in the button column when panel is empty.
+// An icon button on a panel.
 ControlRow panelButton(const QString& name, int left, int top, const QString& tooltip, IconPainter icon,
-                       const QString& panel = {}) {
-    return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(tooltip).withIcon(icon).inFrame(panel);
+                       const QString& panel) {
+    return takeoff_rows::iconButton(name, left, top, tooltip, icon).inFrame(panel);
 }
 
 // A panel's caption: autosized, in the panel's colours.
@@ -227,7 +228,8 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
     // Labels first in each panel, so that its boxes and buttons lie above them.
 
     // The ratio command stands in the button column.
-    rows.push_back(panelButton("Command26", 8040, 3000, QStringLiteral("อัตราส่วนตะปูและลวดผูกเหล็ก"), ti::ratios));
+    rows.push_back(takeoff_rows::iconButton("Command26", 8040, 3000, QStringLiteral("อัตราส่วนตะปูและลวดผูกเหล็ก"),
+                                            ti::ratios));
 
     // Ratio panel: nails and tie wire, each box sitting in the blanks of its caption.
     rows.push_back(panel(ratios, {240, 4080, 3615, 2295}, QColor(255, 192, 192)));
