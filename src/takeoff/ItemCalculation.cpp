@@ -12,29 +12,29 @@ bool Within(double x, double low, double high) { return x > low && x <= high; }
 // as one is out of bounds, leaving the boxes after it unread. A text that reads beyond the
 // double range, or a whole number beyond 16 bits, throws NumberFault.
 bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes) {
-    const double d1 = ReadNumber(boxes.Text1);
+    const double d1 = ReadNumber(boxes.d1);
     item.Dimension1 = d1;
     if (!Within(d1, 0, 20)) return false;
 
-    const double d2 = ReadNumber(boxes.Text2);
+    const double d2 = ReadNumber(boxes.d2);
     item.Dimension2 = d2;
     if (!Within(d2, 0, 20)) return false;
 
-    const double d3 = ReadNumber(boxes.Text3);
+    const double d3 = ReadNumber(boxes.d3);
     item.Dimension3 = d3;
     if (!Within(d3, 0, 9999)) return false;
 
     // A negative or fractional count is taken as it is; only 0 and too many fail.
-    const double n = ReadNumber(boxes.Text4);
+    const double n = ReadNumber(boxes.memberCount);
     item.MemberCount = n;
     if (!(n != 0 && n <= 9999)) return false;
 
-    item.Sets[0].CountOrSpacing = ReadNumber(boxes.Text5);
-    item.Sets[0].BarSize = RoundToInt16(ReadNumber(boxes.Text6));
-    item.Sets[1].CountOrSpacing = ReadNumber(boxes.Text7);
-    item.Sets[1].BarSize = RoundToInt16(ReadNumber(boxes.Text8));
+    item.Sets[0].CountOrSpacing = ReadNumber(boxes.set1CountOrSpacing);
+    item.Sets[0].BarSize = RoundToInt16(ReadNumber(boxes.set1BarSize));
+    item.Sets[1].CountOrSpacing = ReadNumber(boxes.set2CountOrSpacing);
+    item.Sets[1].BarSize = RoundToInt16(ReadNumber(boxes.set2BarSize));
 
-    const double c = ReadNumber(boxes.Text9);
+    const double c = ReadNumber(boxes.set3CountOrSpacing);
     item.Sets[2].CountOrSpacing = c;
     if (type == Stairs) {
         // A floor mesh spacing of 0 or less only drops the floor mesh (see Compute).
@@ -47,12 +47,12 @@ bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes)
     } else if (!(c > 0)) {
         return false;  // a stirrup or tie spacing, also while no type is chosen
     }
-    item.Sets[2].BarSize = RoundToInt16(ReadNumber(boxes.Text10));
+    item.Sets[2].BarSize = RoundToInt16(ReadNumber(boxes.set3BarSize));
 
-    item.LeanThickness = ReadNumber(boxes.Text13);
-    item.SandThickness = ReadNumber(boxes.Text14);
-    item.PilesPerMember = RoundToInt16(ReadNumber(boxes.Text15));
-    item.GroundDepth = ReadNumber(boxes.Text31);
+    item.LeanThickness = ReadNumber(boxes.leanThickness);
+    item.SandThickness = ReadNumber(boxes.sandThickness);
+    item.PilesPerMember = RoundToInt16(ReadNumber(boxes.pilesPerMember));
+    item.GroundDepth = ReadNumber(boxes.groundDepth);
     return true;
 }
 

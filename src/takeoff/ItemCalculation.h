@@ -7,23 +7,23 @@
 
 namespace vantor {
 
-// The texts of the take-off window's input boxes, as typed, at the moment of a Calculate.
-// What each box means depends on the structure type.
+// The typed inputs of an item, as texts, at the moment of a Calculate. What each means
+// depends on the structure type.
 struct ItemBoxTexts {
-    QString Text1;   // d1
-    QString Text2;   // d2
-    QString Text3;   // d3
-    QString Text4;   // N, the number of like members (steps of a stairs)
-    QString Text5;   // a, set 1: a number of bars or a spacing
-    QString Text6;   // set 1 bar size
-    QString Text7;   // b, set 2: a number of bars or a spacing
-    QString Text8;   // set 2 bar size
-    QString Text9;   // c, set 3: a spacing or a number of ties
-    QString Text10;  // set 3 bar size
-    QString Text13;  // lean-concrete thickness
-    QString Text14;  // sand thickness
-    QString Text15;  // piles per footing
-    QString Text31;  // depth below ground
+    QString d1;
+    QString d2;
+    QString d3;
+    QString memberCount;        // N, the number of like members (steps of a stairs)
+    QString set1CountOrSpacing; // a, set 1: a number of bars or a spacing
+    QString set1BarSize;
+    QString set2CountOrSpacing; // b, set 2: a number of bars or a spacing
+    QString set2BarSize;
+    QString set3CountOrSpacing; // c, set 3: a spacing or a number of ties
+    QString set3BarSize;
+    QString leanThickness;      // lean-concrete thickness
+    QString sandThickness;
+    QString pilesPerMember;     // piles per footing
+    QString groundDepth;        // depth below ground
 };
 
 enum class CalculationOutcome {

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "takeoff/ItemCalculation.h"
+#include "takeoff/StructureTypes.h"
 #include "takeoff/TakeoffLayout.h"
 #include "takeoff/TakeoffMessages.h"
 
@@ -16,15 +17,8 @@ const QString kAddButton = QStringLiteral("Command2");
 // button offered only for the item of a successful calculation.
 void KARV1B::Command1_Click() {
     try {
-        const ItemBoxTexts boxes{
-            text(QStringLiteral("Text1")),  text(QStringLiteral("Text2")),
-            text(QStringLiteral("Text3")),  text(QStringLiteral("Text4")),
-            text(QStringLiteral("Text5")),  text(QStringLiteral("Text6")),
-            text(QStringLiteral("Text7")),  text(QStringLiteral("Text8")),
-            text(QStringLiteral("Text9")),  text(QStringLiteral("Text10")),
-            text(QStringLiteral("Text13")), text(QStringLiteral("Text14")),
-            text(QStringLiteral("Text15")), text(QStringLiteral("Text31")),
-        };
+        ItemBoxTexts boxes;
+        for (const ItemInputBox& input : kItemInputBoxes) boxes.*input.input = text(QString::fromLatin1(input.box));
         const ItemCalculation result = CalculateItem(state_, boxes);
 
         Dialogs& dialogs = context().dialogs;

@@ -31,26 +31,28 @@ namespace ti = takeoff_icons;
 struct WasteRow {
     QStringView box;
     QStringView label;
-    QStringView caption;
     int top;
     int width;
 };
 constexpr std::array<WasteRow, kDiameterCount> kWasteRows{{
-    {u"Text16", u"Label69", u"6 มม.", 360, 855},
-    {u"Text17", u"Label70", u"9 มม.", 720, 855},
-    {u"Text18", u"Label71", u"10 มม.", 1080, 855},
-    {u"Text19", u"Label72", u"12 มม.", 1440, 855},
-    {u"Text20", u"Label73", u"15 มม.", 1800, 855},
-    {u"Text21", u"Label74", u"16 มม.", 2160, 855},
-    {u"Text22", u"Label75", u"19 มม.", 2520, 855},
-    {u"Text23", u"Label76", u"20 มม.", 2880, 855},
-    {u"Text24", u"Label77", u"25 มม.", 3240, 825},
-    {u"Text25", u"Label78", u"28 มม.", 3600, 855},
-    {u"Text28", u"Label79", u"32 มม.", 3960, 855},
-    {u"Text29", u"Label80", u"36 มม.", 4320, 855},
-    {u"Text30", u"Label81", u"40 มม.", 4680, 855},
+    {u"Text16", u"Label69", 360, 855},
+    {u"Text17", u"Label70", 720, 855},
+    {u"Text18", u"Label71", 1080, 855},
+    {u"Text19", u"Label72", 1440, 855},
+    {u"Text20", u"Label73", 1800, 855},
+    {u"Text21", u"Label74", 2160, 855},
+    {u"Text22", u"Label75", 2520, 855},
+    {u"Text23", u"Label76", 2880, 855},
+    {u"Text24", u"Label77", 3240, 825},
+    {u"Text25", u"Label78", 3600, 855},
+    {u"Text28", u"Label79", 3960, 855},
+    {u"Text29", u"Label80", 4320, 855},
+    {u"Text30", u"Label81", 4680, 855},
 }};
 constexpr int kWasteBoxHeight = 375;
+
+// A diameter as the waste panel names it: "12 มม.".
+QString diameterCaption(int d) { return NumberText(RebarDiameters.at(d)) + QStringLiteral(" มม."); }
 
 constexpr QStringView kNailsRatioBox = u"Text32";
 constexpr QStringView kTieWireRatioBox = u"Text33";
@@ -251,8 +253,8 @@ std::vector<ControlRow> KARV1B::summaryPanelRows() {
     // Waste panel: one percentage box per diameter.
     rows.push_back(panel(waste, {4920, 480, 3015, 6015}, QColor(255, 255, 192)));
     rows.push_back(panelLabel("Label68", 240, 120, QStringLiteral("การคิดเผื่อเปอร์เซนต์เหล็ก"), waste));
-    for (const WasteRow& r : kWasteRows)
-        rows.push_back(panelLabel(r.label.toString(), 1200, r.top, r.caption.toString(), waste));
+    for (int d = 0; d < kDiameterCount; ++d)
+        rows.push_back(panelLabel(kWasteRows[d].label.toString(), 1200, kWasteRows[d].top, diameterCaption(d), waste));
     for (const WasteRow& r : kWasteRows)
         rows.push_back(settingBox(r.box.toString(), {1920, r.top, r.width, kWasteBoxHeight}, kNoWasteText.toString(),
                                   waste));
@@ -317,7 +319,7 @@ QString faultMessage(const QString& value) { return kInvalidInputMessage + QLati
 QString addFaultText(SummaryFault fault) {
     switch (fault.kind) {
     case SummaryFault::WastePercent:
-        return QStringLiteral("ค่าที่ผิด: เปอร์เซนต์เผื่อเศษเหล็ก ") + kWasteRows.at(fault.diameter).caption.toString();
+        return QStringLiteral("ค่าที่ผิด: เปอร์เซนต์เผื่อเศษเหล็ก ") + diameterCaption(fault.diameter);
     case SummaryFault::TieWireRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนลวดผูกเหล็ก (กก.ต่อเหล็ก 1 กก.)");
     case SummaryFault::NailsRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนตะปู (ตร.ม.ไม้แบบต่อตะปู 1 กก.)");
     case SummaryFault::Totals: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "takeoff/ItemCalculation.h"
 #include "takeoff/TakeoffState.h"
 
 #include <QString>
@@ -45,6 +46,28 @@ inline constexpr std::array<FootingGroupRow, 4> kFootingGroup{{
     {"Label58", "Text14"},  // sand thickness
     {"Label59", "Text15"},  // piles per footing
     {"Label44", "Text31"},  // depth below ground
+}};
+
+// The box that holds each input of the calculation.
+struct ItemInputBox {
+    const char* box;
+    QString ItemBoxTexts::*input;
+};
+inline constexpr std::array<ItemInputBox, 14> kItemInputBoxes{{
+    {"Text1", &ItemBoxTexts::d1},
+    {"Text2", &ItemBoxTexts::d2},
+    {"Text3", &ItemBoxTexts::d3},
+    {"Text4", &ItemBoxTexts::memberCount},
+    {"Text5", &ItemBoxTexts::set1CountOrSpacing},
+    {"Text6", &ItemBoxTexts::set1BarSize},
+    {"Text7", &ItemBoxTexts::set2CountOrSpacing},
+    {"Text8", &ItemBoxTexts::set2BarSize},
+    {"Text9", &ItemBoxTexts::set3CountOrSpacing},
+    {"Text10", &ItemBoxTexts::set3BarSize},
+    {"Text13", &ItemBoxTexts::leanThickness},
+    {"Text14", &ItemBoxTexts::sandThickness},
+    {"Text15", &ItemBoxTexts::pilesPerMember},
+    {"Text31", &ItemBoxTexts::groundDepth},
 }};
 
 // The seven types, in code order (beam 1 .. stairs 7).

@@ -1,4 +1,5 @@
 #include "takeoff/ItemCalculation.h"
+#include "takeoff/StructureTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,9 @@ namespace {
 using Changes = std::vector<std::pair<QString, QString>>;
 
 QString& Box(ItemBoxTexts& boxes, const QString& name) {
-    static const std::vector<std::pair<QString, QString ItemBoxTexts::*>> byName{
-        {"Text1", &ItemBoxTexts::Text1},   {"Text2", &ItemBoxTexts::Text2},
-        {"Text3", &ItemBoxTexts::Text3},   {"Text4", &ItemBoxTexts::Text4},
-        {"Text5", &ItemBoxTexts::Text5},   {"Text6", &ItemBoxTexts::Text6},
-        {"Text7", &ItemBoxTexts::Text7},   {"Text8", &ItemBoxTexts::Text8},
-        {"Text9", &ItemBoxTexts::Text9},   {"Text10", &ItemBoxTexts::Text10},
-        {"Text13", &ItemBoxTexts::Text13}, {"Text14", &ItemBoxTexts::Text14},
-        {"Text15", &ItemBoxTexts::Text15}, {"Text31", &ItemBoxTexts::Text31},
-    };
-    for (const auto& [boxName, member] : byName)
-        if (boxName == name) return boxes.*member;
+    // The cases name the window's boxes, as a user types into them.
+    for (const ItemInputBox& input : kItemInputBoxes)
+        if (QString::fromLatin1(input.box) == name) return boxes.*input.input;
     ADD_FAILURE() << "no box " << name.toStdString();
     static QString nowhere;
     return nowhere;
