@@ -53,6 +53,8 @@ TEST_F(SummaryWindow, PanelsShowAndHideFromTheirButtons) {
     w->setVisible("Frame3", true);
     click("Command3");
     EXPECT_TRUE(w->isVisible("Frame2"));
+    EXPECT_EQ(w->caption("Label69"), QStringLiteral("6 มม."));  // the waste boxes' diameters
+    EXPECT_EQ(w->caption("Label81"), QStringLiteral("40 มม."));
     EXPECT_FALSE(w->isVisible("Frame3"));
     click("Command30");
     EXPECT_FALSE(w->isVisible("Frame2"));
