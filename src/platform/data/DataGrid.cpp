@@ -1,0 +1,230 @@
+#include "platform/data/DataGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/forms/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QToolButton>
+#include <algorithm>
+
+namespace vantor {
+
+namespace {
+
+// The row selectors' mark of the current row: a small black triangle pointing right.
+QPixmap currentRowMark() {
+    static const QPixmap mark = [] {
+        QPixmap pixmap(8, 9);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.moveTo(1, 0.5);
+        path.lineTo(7, 4.5);
+        path.lineTo(1, 8.5);
+        path.closeSubpath();
+        p.fillPath(path, Qt::black);
+        return pixmap;
+    }();
+    return mark;
+}
+
+// A navigation button's arrow: `bar` draws the stop line of the first and last buttons.
+QIcon arrowIcon(bool pointsRight, bool bar) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!pointsRight) {
+        p.translate(14, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath path;
+    path.moveTo(4, 2.5);
+    path.lineTo(10, 7);
+    path.lineTo(4, 11.5);
+    path.closeSubpath();
+    p.fillPath(path, Qt::black);
+    if (bar) p.fillRect(QRectF(10.5, 2.5, 2, 9), Qt::black);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
+    connect(&source_, &DataSource::rowsReset, this, [this] {
+        beginResetModel();
+        marked_ = -1;
+        endResetModel();
+    });
+    connect(&source_, &DataSource::repositioned, this, &DataGridModel::markCurrent);
+}
+
+int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : source_.rowCount(); }
+
+int DataGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant DataGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= source_.rowCount()) return {};
+    const GridColumn& column = columns_[static_cast<size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column.alignment);
+    if (role != Qt::DisplayRole) return {};
+    const int position = source_.fieldPosition(column.field);
+    if (position < 0) return {};
+    const QVariant value = source_.value(index.row(), position);
+    if (value.isNull()) return QString();
+    return column.format ? column.format(value) : value.toString();
+}
+
+QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (role == Qt::DisplayRole && section >= 0 && section < columnCount())
+            return columns_[static_cast<size_t>(section)].header;
+        return {};
+    }
+    if (role == Qt::DecorationRole && section == source_.currentRow()) return currentRowMark();
+    if (role == Qt::DisplayRole) return QString();
+    return {};
+}
+
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void DataGridModel::markCurrent() {
+    const int previous = marked_;
+    marked_ = source_.currentRow();
+    if (previous >= 0 && previous < rowCount()) emit headerDataChanged(Qt::Vertical, previous, previous);
+    if (marked_ >= 0) emit headerDataChanged(Qt::Vertical, marked_, marked_);
+}
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->setVisible(true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(14);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+}
+
+void DataGrid::bind(DataSource& source, std::vector<GridColumn> columns) {
+    source_ = &source;
+    model_ = new DataGridModel(source, std::move(columns), this);
+    setModel(model_);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    const auto& cols = model_->columns();
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+        if (cols[static_cast<size_t>(i)].widthTwips > 0) {
+            horizontalHeader()->setSectionResizeMode(i, QHeaderView::Fixed);
+            setColumnWidth(i, twipsToPixels(cols[static_cast<size_t>(i)].widthTwips));
+        } else {
+            horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
+        }
+    }
+    connect(&source, &DataSource::repositioned, this, &DataGrid::followSource);
+    followSource();
+}
+
+void DataGrid::setRowDeletion(bool allowed) {
+    rowDeletion_ = allowed;
+    setSelectionMode(allowed ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void DataGrid::followSource() {
+    if (!source_ || !selectionModel()) return;
+    following_ = true;
+    const int row = source_->currentRow();
+    const int column = std::max(0, currentIndex().column());
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
+    } else {
+        const QModelIndex index = model_->index(row, column);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index);
+    }
+    following_ = false;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (following_ || !source_ || !current.isValid()) return;
+    if (current.row() != source_->currentRow()) source_->moveTo(current.row());
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (rowDeletion_ && event->key() == Qt::Key_Delete && selectionModel()) {
+        QList<int> rows;
+        for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        if (!rows.isEmpty()) emit deleteRowsRequested(rows);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
+    const struct {
+        const char* name;
+        bool right, bar;
+        int step;
+    } buttons[] = {{"First", false, true, -2}, {"Previous", false, false, -1}, {"Next", true, false, 1}, {"Last", true, true, 2}};
+    setAutoFillBackground(true);
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setIcon(arrowIcon(b.right, b.bar));
+        button->setAutoRaise(false);
+        const int step = b.step;
+        connect(button, &QToolButton::clicked, this, [this, step] { move(step); });
+        buttons_.push_back(button);
+    }
+}
+
+QToolButton* DataNavigator::button(const QString& name) const {
+    for (QToolButton* b : buttons_)
+        if (b->objectName() == name) return b;
+    return nullptr;
+}
+
+void DataNavigator::bind(DataSource& source) { source_ = &source; }
+
+void DataNavigator::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int side = height();
+    buttons_[0]->setGeometry(0, 0, side, side);
+    buttons_[1]->setGeometry(side, 0, side, side);
+    buttons_[2]->setGeometry(width() - 2 * side, 0, side, side);
+    buttons_[3]->setGeometry(width() - side, 0, side, side);
+}
+
+// -2 first, -1 previous, 1 next, 2 last. Previous from the first row and next from the
+// last stay there; previous past the end comes back to the last row.
+void DataNavigator::move(int step) {
+    if (!source_) return;
+    DataSource& s = *source_;
+    const int last = s.rowCount() - 1;
+    const int current = s.currentRow();
+    switch (step) {
+    case -2: s.moveFirst(); break;
+    case 2: s.moveTo(last); break;
+    case -1: s.moveTo(current < 0 ? last : std::max(0, current - 1)); break;
+    case 1: if (current >= 0) s.moveTo(std::min(last, current + 1)); break;
+    }
+}
+
+} // namespace vantor

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QToolButton;
+
+namespace vantor {
+
+class DataSource;
+
+// One column of a bound grid: its header, the field it shows (by name, letter case
+// ignored), its width in twips (0: it takes the room the others leave) and how a value
+// becomes text (none: the value's own text).
+struct GridColumn {
+    QString header;
+    QString field;
+    int widthTwips = 0;
+    std::function<QString(const QVariant&)> format{};
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The rows of a data source's record set, read-only, with the current row marked in the
+// row selectors.
+class DataGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const std::vector<GridColumn>& columns() const { return columns_; }
+
+private:
+    void markCurrent();
+
+    DataSource& source_;
+    std::vector<GridColumn> columns_;
+    int marked_ = -1;
+};
+
+// A read-only grid bound to a data source: row selectors, a vertical scroll bar, cells
+// that cannot be edited, no new rows. A click or a key move in the grid makes that row
+// the source's current row; a move of the source shows in the grid. With row deletion
+// allowed, the Delete key asks for the rows selected whole (by their row selectors).
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void bind(DataSource& source, std::vector<GridColumn> columns);
+    void setRowDeletion(bool allowed);
+    DataSource* source() const { return source_; }
+
+signals:
+    // The rows (record-set indexes, ascending) that the user asked to delete.
+    void deleteRowsRequested(const QList<int>& rows);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void followSource();
+
+    DataSource* source_ = nullptr;
+    DataGridModel* model_ = nullptr;
+    bool rowDeletion_ = false;
+    bool following_ = false;
+};
+
+// A data source's navigation bar: first, previous, next and last row.
+class DataNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataNavigator(QWidget* parent = nullptr);
+    void bind(DataSource& source);
+
+    // Its buttons, by objectName "First", "Previous", "Next", "Last".
+    QToolButton* button(const QString& name) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void move(int step);
+
+    DataSource* source_ = nullptr;
+    std::vector<QToolButton*> buttons_;
+};
+
+} // namespace vantor
