@@ -8,6 +8,7 @@
 #include "platform/printing/RecordingSink.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     vantor::RecordingSink sink;
     vantor::Context context(dialogs, sink);
     vantor::registerWindows(context);
-    vantor::Order order(context);
+    // The default database the build places beside the program.
+    vantor::Order order(context, QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/vantor.db"));
     order.show();
     QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();

@@ -6,6 +6,7 @@
 #include "platform/printing/QtPrinterSink.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     vantor::Context context(dialogs, printer);
     vantor::registerWindows(context);
 
-    vantor::Order order(context);
+    vantor::Order order(context, QDir(QCoreApplication::applicationDirPath()).filePath(vantor::kDatabaseFileName));
     order.show();
     return app.exec();
 }

@@ -255,6 +255,19 @@ QString NumberText(std::int32_t value) {
     return QString::fromLatin1(buf, static_cast<qsizetype>(r.ptr - buf));
 }
 
+QString GroupedNumberText(std::int64_t value) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const std::string digits(buf, r.ptr);
+    const size_t signs = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, signs);
+    for (size_t i = signs; i < digits.size(); ++i) {
+        if (i > signs && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return QString::fromLatin1(grouped.data(), static_cast<qsizetype>(grouped.size()));
+}
+
 QString NumberText(const StoredNumber& value) {
     return value.isEmpty() ? QString() : NumberText(value.value());
 }

@@ -54,6 +54,10 @@ QString NumberText(std::int32_t value);
 inline QString NumberText(std::int16_t value) { return NumberText(static_cast<std::int32_t>(value)); }
 QString NumberText(const StoredNumber& value);  // empty text when empty
 
+// A whole number with its thousands grouped by ",": 0, 1,502, -32,768 (the pattern
+// "##,##0"; "," always, as "." is always the decimal point).
+QString GroupedNumberText(std::int64_t value);
+
 // The printed text: a blank (or "-") before, a blank after, no 0 before the point of a
 // fraction; nothing for an empty stored number.
 QString PrintNumberText(double value);

@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "hub/AreaVolume.h"
 #include "hub/OrderIcons.h"
+#include "platform/data/DataGrid.h"
 #include "platform/forms/Handlers.h"
 #include "platform/forms/SharedIcons.h"
 #include "platform/forms/Fonts.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QPainter>
+#include <QRadioButton>
 
 namespace vantor {
 
@@ -25,6 +27,49 @@ namespace oi = order_icons;
 
 const QColor kFactorBack(192, 255, 192);
 const QColor kWindowBack(0, 64, 112);
+const QColor kCaptionFore(255, 255, 192);
+const QColor kFrameBack(212, 208, 200);
+
+// The group buttons optCode(0) to optCode(10) in fra1: 0 to 9, then all groups.
+struct GroupButton {
+    TwipsRect place;
+    const char* caption;
+    const char* tooltip;
+};
+const GroupButton kGroupButtons[] = {
+    {{100, 120, 450, 420}, "0", "กลุ่ม 0"},   {{600, 120, 450, 420}, "1", "กลุ่ม 1"},
+    {{1080, 120, 450, 420}, "2", "กลุ่ม 2"},  {{1560, 120, 450, 420}, "3", "กลุ่ม 3"},
+    {{120, 600, 450, 420}, "4", "กลุ่ม 4"},   {{600, 600, 450, 420}, "5", "กลุ่ม 5"},
+    {{1080, 600, 450, 420}, "6", "กลุ่ม 6"},  {{1560, 600, 450, 420}, "7", "กลุ่ม 7"},
+    {{120, 1080, 450, 420}, "8", "กลุ่ม 8"},  {{600, 1080, 450, 420}, "9", "กลุ่ม 9"},
+    {{1080, 1080, 950, 420}, "All", "รวมทุกกลุ่ม"},
+};
+constexpr int kGroupButtonCount = static_cast<int>(std::size(kGroupButtons));
+
+// The bound grids and the data sources' navigation bars. They are made before the rows of
+// the table, so that the buttons standing over the counted list's right edge lie above it.
+struct DataControl {
+    const char* name;
+    TwipsRect place;
+};
+const DataControl kCatalogueGrid{"dbgrd1", {120, 1080, 2895, 3495}};
+const DataControl kCountedGrid{"dbgrd2", {3120, 1080, 3735, 4935}};
+const DataControl kCatalogueBar{"dat1", {720, 6360, 2280, 345}};
+const DataControl kCountedBar{"dat2", {3840, 6360, 3000, 345}};
+// The counted list's quantity column; the name column takes the rest of the grid.
+constexpr int kUnitColumnTwips = 1000;
+
+// The captions painted on the background, naming the values the window shows beside them.
+struct PaintedCaption {
+    TwipsRect place;
+    const char* text;
+    double pointSize;
+};
+const PaintedCaption kCaptions[] = {
+    {{120, 60, 7800, 400}, "นับจำนวนวัสดุและอุปกรณ์", 12},
+    {{3120, 6030, 820, 300}, "รายการ", 9.75},     // lblCount: the number of counted rows
+    {{4860, 6030, 1000, 300}, "จำนวนรวม", 9.75},  // lblSum: the sum of their quantities
+};
 
 ControlRow gridButton(const char* name, int left, int top, const char* tooltip, IconPainter icon) {
     return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(QString::fromUtf8(tooltip)).withIcon(icon);
@@ -46,7 +91,7 @@ const HeadingPanelLayout kHeadingPanel{
 // last and covers the factor boxes and the compute button.
 std::vector<ControlRow> orderRows() {
     std::vector<ControlRow> rows{
-        ControlRow::frame("fra2", {120, 480, 6615, 550}),
+        ControlRow::frame("fra2", {120, 480, 6615, 550}).withBack(kFrameBack),
         ControlRow::textBox("txtName", {255, 170, 5160, 315}).inFrame("fra2").withBack(Qt::white),
         ControlRow::textBox("txtUnit", {5400, 170, 1125, 315}).inFrame("fra2").withText("?")
             .withBack(kFactorBack).withFont(12, true),
@@ -72,22 +117,60 @@ std::vector<ControlRow> orderRows() {
         factorBox("Text3", 1560),
         factorBox("Text4", 1920),
         ControlRow::button("Command16", {7440, 2400, 375, 375}).hidden(),
+
+        ControlRow::iconButton("cmdAdd", {6720, 3840, 795, 735}).withTooltip("เพิ่มรายการใหม่").withIcon(oi::addCounted),
+        ControlRow::iconButton("cmdDel", {6720, 4680, 800, 735}).withTooltip("ลบรายการปัจจุบัน").withIcon(oi::deleteCounted),
+        ControlRow::label("lblCount", {3960, 6080, 735, 210}).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
+        ControlRow::label("lblSum", {5880, 6075, 1005, 210}).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
+
+        ControlRow::frame("fra1", {120, 4560, 2925, 1620}).withBack(kFrameBack),
+        ControlRow::iconButton("cmdDA", {2160, 120, 615, 615}).inFrame("fra1")
+            .withTooltip("เพิ่มข้อมูลโดยเลือกกลุ่ม 0-9 แล้วกดปุ่มนี้").withIcon(oi::addCatalogueName),
+        ControlRow::iconButton("cmdDD", {2160, 840, 615, 615}).inFrame("fra1")
+            .withTooltip("ลบข้อมูลโดยเลือกกลุ่ม 0-9 แล้วกดปุ่มนี้").withIcon(oi::deleteCatalogueName),
     };
+    for (int i = 0; i < kGroupButtonCount; ++i)
+        rows.push_back(ControlRow::option(arrayMemberName("optCode", i), kGroupButtons[i].place).inFrame("fra1")
+                           .withText(QString::fromUtf8(kGroupButtons[i].caption))
+                           .withTooltip(QString::fromUtf8(kGroupButtons[i].tooltip)));
     for (ControlRow& row : headingPanelRows(kHeadingPanel)) rows.push_back(std::move(row));
     return rows;
 }
 
 void paintBackground(QPainter& p) {
-    QFont font = screenFont(kDefaultScreenFamily, 12, true);
-    p.setFont(font);
-    p.setPen(QColor(255, 255, 192));
-    p.drawText(QRect(twipsToPixels(120), twipsToPixels(60), twipsToPixels(7800), twipsToPixels(400)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("นับจำนวนวัสดุและอุปกรณ์"));
+    p.setPen(kCaptionFore);
+    for (const PaintedCaption& caption : kCaptions) {
+        p.setFont(screenFont(kDefaultScreenFamily, caption.pointSize, true));
+        const TwipsRect& r = caption.place;
+        p.drawText(twipsRect(r.left, r.top, r.width, r.height), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(caption.text));
+    }
+}
+
+QString unitText(const QVariant& value) {
+    bool ok = false;
+    const qlonglong unit = value.toLongLong(&ok);
+    return ok ? GroupedNumberText(unit) : value.toString();
 }
 
 } // namespace
 
-Order::Order(Context& context) : endProgram([] { QCoreApplication::quit(); }), context_(context) {}
+Order::Order(Context& context, QString databasePath)
+    : endProgram([] { QCoreApplication::quit(); }), context_(context), databasePath_(std::move(databasePath)),
+      materials_(context.dialogs) {
+    // The name box and the counters follow the lists even when a grid or a bar moved them
+    // outside any button's handler; a closed window has no box to fill.
+    materials_.showName = [this](const QString& name) {
+        runHandler(context_.dialogs, [&] {
+            if (form_ && controls_.contains("txtName")) controls_.setText("txtName", name);
+        });
+    };
+    materials_.showCounters = [this](const QString& count, const QString& total) {
+        if (!form_ || !controls_.contains("lblCount")) return;
+        controls_.setText("lblCount", count);
+        controls_.setText("lblSum", total);
+    };
+}
 
 Order::~Order() {
     if (form_) delete form_.data();
@@ -99,14 +182,59 @@ void Order::show() {
         form_->setWindowIcon(paintedIcon(oi::counting, 32));
         form_->setBackgroundColour(kWindowBack);
         form_->setBackgroundPainter(paintBackground);
-        controls_ = buildControls(form_, orderRows());
+        buildDataControls();
         controls_.get<QFrame>("fra2")->setFrameShape(QFrame::Box);
+        controls_.get<QFrame>("fra1")->setFrameShape(QFrame::Box);
+        controls_.get<QRadioButton>(arrayMemberName("optCode", materials_.CurrentGroup))->setChecked(true);
         QObject::connect(form_, &FormWindow::closing, form_, [this] { controls_ = Controls(); });
         connectHandlers();
+        if (!loaded_) Form_Load();
     }
     form_->show();
     form_->raise();
     form_->activateWindow();
+}
+
+void Order::buildDataControls() {
+    auto place = [](QWidget* widget, const DataControl& control) {
+        const TwipsRect& r = control.place;
+        widget->setObjectName(QString::fromLatin1(control.name));
+        widget->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
+        widget->setFont(screenFont(kDefaultScreenFamily, 8.25));
+        return widget;
+    };
+    auto* catalogue = new DataGrid(form_);
+    place(catalogue, kCatalogueGrid);
+    catalogue->bind(materials_.dat1, {{.header = QStringLiteral("รายการ"), .field = QStringLiteral("Name")}});
+    auto* counted = new DataGrid(form_);
+    place(counted, kCountedGrid);
+    counted->bind(materials_.dat2,
+                  {{.header = QStringLiteral("รายการ"), .field = QStringLiteral("Name")},
+                   {.header = QStringLiteral("จำนวน"), .field = QStringLiteral("Unit"), .widthTwips = kUnitColumnTwips,
+                    .format = unitText, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
+    counted->setRowDeletion(true);
+    auto* catalogueBar = new DataNavigator(form_);
+    place(catalogueBar, kCatalogueBar);
+    catalogueBar->bind(materials_.dat1);
+    auto* countedBar = new DataNavigator(form_);
+    place(countedBar, kCountedBar);
+    countedBar->bind(materials_.dat2);
+
+    controls_ = buildControls(form_, orderRows());
+    controls_.add(QString::fromLatin1(kCatalogueGrid.name), catalogue);
+    controls_.add(QString::fromLatin1(kCountedGrid.name), counted);
+    controls_.add(QString::fromLatin1(kCatalogueBar.name), catalogueBar);
+    controls_.add(QString::fromLatin1(kCountedBar.name), countedBar);
+    // The Delete key on rows selected whole in the counted list deletes them at once.
+    QObject::connect(counted, &DataGrid::deleteRowsRequested, counted, [this](const QList<int>& rows) {
+        runHandler(context_.dialogs, [&] { materials_.deleteCountedRows(rows); });
+    });
+}
+
+// The load: the lists from the database, group 0 current, the counters shown.
+void Order::Form_Load() {
+    loaded_ = true;
+    materials_.load(databasePath_);
 }
 
 void Order::connectHandlers() {
@@ -118,7 +246,10 @@ void Order::connectHandlers() {
                           {"Command18", &Order::Command18_Click}, {"Command19", &Order::Command19_Click},
                           {"Command3", &Order::Command3_Click},   {"Command4", &Order::Command4_Click},
                           {"Command14", &Order::Command14_Click}, {"Command15", &Order::Command15_Click},
-                          {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click}});
+                          {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click},
+                          {"cmdDA", &Order::cmdDA_Click},         {"cmdDD", &Order::cmdDD_Click},
+                          {"cmdAdd", &Order::cmdAdd_Click},       {"cmdDel", &Order::cmdDel_Click}});
+    connectArrayClicks<Order>(controls_, context_.dialogs, "optCode", kGroupButtonCount, this, &Order::optCode_Click);
 }
 
 void Order::cmdCal_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV1B); }
@@ -172,8 +303,15 @@ void Order::Command16_Click() {
     }
 }
 
+void Order::optCode_Click(int Index) { materials_.chooseGroup(Index); }
+void Order::cmdDA_Click() { materials_.addCatalogueName(); }
+void Order::cmdDD_Click() { materials_.deleteCatalogueName(); }
+void Order::cmdAdd_Click() { materials_.addCounted(controls_.text("txtName"), controls_.text("txtUnit")); }
+void Order::cmdDel_Click() { materials_.deleteCurrentCounted(); }
+
 void Order::cmdExit_Click() {
     if (!ConfirmPrompt(context_.dialogs, prompts::kExitMain)) return;
+    materials_.close();
     context_.windows.closeAll();
     if (form_) form_->close();
     if (endProgram) endProgram();

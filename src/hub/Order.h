@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/Materials.h"
 #include "platform/forms/ControlTable.h"
 #include "platform/forms/FormWindow.h"
 
@@ -11,15 +12,17 @@ namespace vantor {
 class Context;
 
 // The main window: the program starts on it and it opens every other window. It is not
-// opened through the registry; the start-up creates it once.
+// opened through the registry; the start-up creates it once. Its materials lists live in
+// the database file at databasePath (the program's: vantor.db beside it).
 class Order {
 public:
-    explicit Order(Context& context);
+    Order(Context& context, QString databasePath);
     ~Order();
     Order(const Order&) = delete;
     Order& operator=(const Order&) = delete;
 
-    // Builds the window from its design and shows it.
+    // Builds the window from its design and shows it; the first time, its load opens the
+    // materials database.
     void show();
     FormWindow* form() const { return form_.data(); }
     const Controls& controls() const { return controls_; }
@@ -41,6 +44,14 @@ public:
     void Command15_Click();
     void Command16_Click();
     void cmdExit_Click();
+    void optCode_Click(int Index);
+    void cmdDA_Click();
+    void cmdDD_Click();
+    void cmdAdd_Click();
+    void cmdDel_Click();
+
+    // The catalogue, the counted list and their counters.
+    Materials& materials() { return materials_; }
 
     // Written by each computation of the area and volume panel, read by nothing else.
     double Factor1 = 0, Factor2 = 0, Factor3 = 0, Factor4 = 0;
@@ -48,9 +59,14 @@ public:
 
 private:
     void connectHandlers();
+    void buildDataControls();
+    void Form_Load();
     void applyFactorSetup(int setup);
 
     Context& context_;
+    QString databasePath_;
+    Materials materials_;
+    bool loaded_ = false;
     QPointer<FormWindow> form_;
     Controls controls_;
 };

@@ -123,4 +123,59 @@ void counting(QPainter& p, const QRectF& box) {
     p.drawLine(QPointF(28, 64), QPointF(70, 42));
 }
 
+namespace {
+
+// A catalogue card: a stack of name lines in a box.
+void nameCard(QPainter& p) {
+    p.setPen(iconPen(kIconInk, 4));
+    p.setBrush(QColor(255, 240, 200));
+    p.drawRoundedRect(QRectF(8, 14, 62, 72), 6, 6);
+    p.setPen(iconPen(QColor(120, 90, 40), 5));
+    for (qreal y : {32.0, 48.0, 64.0}) p.drawLine(QPointF(18, y), QPointF(60, y));
+}
+
+// The counted list: a sheet with a column of numbers.
+void countedSheet(QPainter& p) {
+    drawSheet(p, QRectF(8, 8, 62, 84));
+    drawGlyphs(p, QRectF(10, 20, 58, 60), QStringLiteral("123"), QColor(0, 0, 150), 24);
+}
+
+void plus(QPainter& p) {
+    p.setPen(iconPen(kIconGo, 12));
+    p.drawLine(QPointF(76, 54), QPointF(76, 90));
+    p.drawLine(QPointF(58, 72), QPointF(94, 72));
+}
+
+void cross(QPainter& p) {
+    p.setPen(iconPen(kIconStop, 12));
+    p.drawLine(QPointF(62, 58), QPointF(92, 88));
+    p.drawLine(QPointF(92, 58), QPointF(62, 88));
+}
+
+} // namespace
+
+void addCatalogueName(QPainter& p, const QRectF& box) {
+    IconCanvas canvas(p, box);
+    nameCard(p);
+    plus(p);
+}
+
+void deleteCatalogueName(QPainter& p, const QRectF& box) {
+    IconCanvas canvas(p, box);
+    nameCard(p);
+    cross(p);
+}
+
+void addCounted(QPainter& p, const QRectF& box) {
+    IconCanvas canvas(p, box);
+    countedSheet(p);
+    plus(p);
+}
+
+void deleteCounted(QPainter& p, const QRectF& box) {
+    IconCanvas canvas(p, box);
+    countedSheet(p);
+    cross(p);
+}
+
 } // namespace vantor::order_icons

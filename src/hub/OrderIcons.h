@@ -16,6 +16,10 @@ void volumeTimesCount(QPainter& p, const QRectF& box);
 void cancelAreaVolume(QPainter& p, const QRectF& box);
 void printList(QPainter& p, const QRectF& box);
 void headings(QPainter& p, const QRectF& box);
-void counting(QPainter& p, const QRectF& box);         // the window icon: counting materials
+void counting(QPainter& p, const QRectF& box);
+void addCatalogueName(QPainter& p, const QRectF& box);     // a name card with a green plus
+void deleteCatalogueName(QPainter& p, const QRectF& box);  // a name card with a red cross
+void addCounted(QPainter& p, const QRectF& box);           // a counted sheet with a green plus
+void deleteCounted(QPainter& p, const QRectF& box);        // a counted sheet with a red cross         // the window icon: counting materials
 
 } // namespace vantor::order_icons

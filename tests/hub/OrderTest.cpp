@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "TestDatabase.h"
 
 #include "hub/Order.h"
 
@@ -10,8 +11,9 @@ namespace vantor {
 namespace {
 
 struct OrderFixture : ::testing::Test {
+    test::TestDatabase db;
     test::TestContext t;
-    Order order{t.context};
+    Order order{t.context, db.path};
     bool ended = false;
 
     void SetUp() override {
@@ -85,8 +87,9 @@ TEST_F(OrderFixture, AreaAndVolumePanelScenarios) {
          {"Command16", {{"Text2", "1,500"}}, {true, true, false, false}, {"1,500", "3", "1", "1"}, "3"}},
     };
     for (size_t s = 0; s < scenarios.size(); ++s) {
+        test::TestDatabase freshDb;
         test::TestContext fresh;
-        Order o(fresh.context);
+        Order o(fresh.context, freshDb.path);
         o.show();
         for (size_t i = 0; i < scenarios[s].size(); ++i) {
             const PanelStep& step = scenarios[s][i];

@@ -1,5 +1,7 @@
 #include "platform/forms/Dialogs.h"
 
+#include "platform/forms/Twips.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -48,6 +50,25 @@ void QtDialogs::message(const QString& text, Icon icon, const QString& title) {
     runBox(box);
 }
 
+bool QtDialogs::question(const QString& prompt, const QString& title) {
+    QMessageBox box(QMessageBox::Question, titleOr(title), prompt, QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return runBox(box) == QMessageBox::Ok;
+}
+
+std::optional<QString> QtDialogs::inputAt(const QString& prompt, const QString& title, const QString& initial,
+                                          QPoint screenTwips) {
+    QInputDialog box;
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(prompt);
+    box.setTextValue(initial);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.move(twipsToPixels(screenTwips.x()), twipsToPixels(screenTwips.y()));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+}
+
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
                                         const QString& initial) {
     bool ok = false;
@@ -82,6 +103,21 @@ bool ScriptedDialogs::ask(const QString& prompt, const QString& title, Icon icon
 
 void ScriptedDialogs::message(const QString& text, Icon icon, const QString& title) {
     calls.push_back({"message", text, titleOr(title), icon});
+}
+
+bool ScriptedDialogs::question(const QString& prompt, const QString& title) {
+    calls.push_back({"question", prompt, titleOr(title), Icon::Question});
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::inputAt(const QString& prompt, const QString& title,
+                                                const QString& initial, QPoint screenTwips) {
+    std::optional<QString> answer = input(prompt, title, initial);
+    calls.back().place = screenTwips;
+    return answer;
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -23,9 +24,14 @@ public:
     virtual bool ask(const QString& prompt, const QString& title, Icon icon) = 0;
     // A message with an OK button.
     virtual void message(const QString& text, Icon icon, const QString& title) = 0;
+    // OK/Cancel with the question icon and Cancel as default; true only for OK.
+    virtual bool question(const QString& prompt, const QString& title) = 0;
     // A line of input; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& initial) = 0;
+    // The same, the box's top-left corner at a place on the screen, in twips.
+    virtual std::optional<QString> inputAt(const QString& prompt, const QString& title,
+                                           const QString& initial, QPoint screenTwips) = 0;
     // Open and save file dialogs; the empty text when cancelled.
     virtual QString openFile(const QString& filter) = 0;
     virtual QString saveFile(const QString& filter) = 0;
@@ -43,8 +49,11 @@ public:
     bool confirm(const QString& prompt, const QString& title) override;
     bool ask(const QString& prompt, const QString& title, Icon icon) override;
     void message(const QString& text, Icon icon, const QString& title) override;
+    bool question(const QString& prompt, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
+    std::optional<QString> inputAt(const QString& prompt, const QString& title,
+                                   const QString& initial, QPoint screenTwips) override;
     QString openFile(const QString& filter) override;
     QString saveFile(const QString& filter) override;
 };
@@ -54,13 +63,14 @@ public:
 class ScriptedDialogs : public Dialogs {
 public:
     struct Call {
-        QString kind;    // "confirm", "ask", "message", "input", "open", "save"
+        QString kind;    // "confirm", "ask", "message", "question", "input", "open", "save"
         QString text;    // prompt, message text or filter
         QString title;
         Icon icon = Icon::None;
+        std::optional<QPoint> place{};  // an input box's place on the screen, in twips
     };
 
-    std::deque<bool> answers;                       // for confirm and ask
+    std::deque<bool> answers;                       // for confirm, ask and question
     std::deque<std::optional<QString>> inputs;      // for input
     std::deque<QString> files;                      // for openFile and saveFile
     std::vector<Call> calls;
@@ -68,8 +78,11 @@ public:
     bool confirm(const QString& prompt, const QString& title) override;
     bool ask(const QString& prompt, const QString& title, Icon icon) override;
     void message(const QString& text, Icon icon, const QString& title) override;
+    bool question(const QString& prompt, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
+    std::optional<QString> inputAt(const QString& prompt, const QString& title,
+                                   const QString& initial, QPoint screenTwips) override;
     QString openFile(const QString& filter) override;
     QString saveFile(const QString& filter) override;
 

@@ -1,0 +1,16 @@
+-- The materials database: the catalogue (data1) and the counted list (data2). Both are
+-- read and written by field position: data1 (code, name), data2 (Name, Unit).
+-- Catalogue names sort in Thai dictionary order, letter case ignored: the program
+-- registers the THAI collation on its connection.
+CREATE TABLE data1 (
+    code INTEGER,
+    name TEXT COLLATE THAI
+);
+-- A group is shown in name order, and so is the whole catalogue.
+CREATE INDEX data1_code_name ON data1 (code, name);
+CREATE INDEX data1_name ON data1 (name);
+
+CREATE TABLE data2 (
+    Name TEXT,
+    Unit INTEGER
+);

@@ -1,0 +1,253 @@
+#include "hub/Materials.h"
+
+#include "common/Numbers.h"
+#include "platform/data/Database.h"
+#include "platform/forms/Dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vantor {
+
+namespace {
+
+// The name without its leading and trailing blanks (spaces; nothing else counts as one).
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0, end = text.size();
+    while (first < end && text[first] == QLatin1Char(' ')) ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' ')) --end;
+    return text.mid(first, end - first);
+}
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+} // namespace
+
+QString catalogueRecordSource(int group) {
+    if (group == kAllGroups) return QStringLiteral("select * from data1 order by name");
+    return QStringLiteral("select * from data1 where code = ") + QChar(u'0' + group) + QStringLiteral(" order by name");
+}
+
+QString catalogueName(const QString& answer) {
+    return answer.left(kCatalogueNameLength).leftJustified(kCatalogueNameLength, QLatin1Char(' '));
+}
+
+namespace materials_texts {
+QString deleteQuestion(const QString& name) {
+    return QStringLiteral("ต้องการลบ '") + trimBlanks(name) + QStringLiteral("' แน่หรือไม่ ?");
+}
+QString openFailed(const QString& path) {
+    return QStringLiteral("เปิดฐานข้อมูลรายการวัสดุไม่ได้: ") + path +
+           QStringLiteral("\nไม่มีแฟ้มนี้ อ่านแฟ้มไม่ได้ หรือไม่มีตาราง data1 และ data2 ครบ "
+                          "รายการวัสดุจึงใช้ไม่ได้ ส่วนอื่นของโปรแกรมยังใช้ได้ตามปกติ");
+}
+QString writeFailed(const QString& path) {
+    return QStringLiteral("บันทึกลงฐานข้อมูลไม่สำเร็จ: ") + path +
+           QStringLiteral("\nแฟ้มอาจถูกล็อก เป็นแบบอ่านอย่างเดียว หรือดิสก์เต็ม รายการยังคงเดิม");
+}
+QString readFailed(const QString& path) {
+    return QStringLiteral("อ่านฐานข้อมูลไม่สำเร็จ: ") + path;
+}
+} // namespace materials_texts
+
+namespace mt = materials_texts;
+
+Materials::Materials(Dialogs& dialogs) : dialogs_(dialogs) {
+    QObject::connect(&dat1, &DataSource::repositioned, &dat1, [this] { takeCurrentName(); });
+}
+
+Materials::~Materials() = default;
+
+void Materials::error(const QString& text) { dialogs_.message(text, Dialogs::Icon::Information, mt::kErrorTitle); }
+
+void Materials::load(const QString& databasePath) {
+    path_ = databasePath;
+    try {
+        database_ = Database::open(databasePath);
+        database_->requireTable(QStringLiteral("data1"), 2);
+        database_->requireTable(QStringLiteral("data2"), 2);
+        dat1.setDatabase(database_.get());
+        dat1.setRecordSource(kLoadRecordSource);
+        dat1.refresh();
+        dat2.setDatabase(database_.get());
+        dat2.setRecordSource(kCountedRecordSource);
+        dat2.refresh();
+        if (dat2.fieldCount() < 2 || dat1.fieldCount() < 2) throw DatabaseError("too few fields");
+        // The count walks the list to its end, which leaves no current counted row.
+        std::int64_t count = 0, total = 0;
+        for (int row = 0; row < dat2.rowCount(); ++row) {
+            total += unitOf(row);
+            ++count;
+        }
+        dat2.moveTo(-1);
+        setCounters(ItemCount + count, UnitTotal + total);
+    } catch (const DatabaseError&) {
+        dat1.close();
+        dat2.close();
+        dat1.setDatabase(nullptr);
+        dat2.setDatabase(nullptr);
+        database_.reset();
+        dialogs_.message(mt::openFailed(databasePath), Dialogs::Icon::Critical, QString());
+    }
+    ShowCounters();
+}
+
+void Materials::close() {
+    dat1.close();
+    dat2.close();
+}
+
+std::int64_t Materials::unitOf(int row) const {
+    const QVariant unit = dat2.value(row, 1);
+    if (unit.isNull()) return 0;
+    bool ok = false;
+    const qlonglong value = unit.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+void Materials::setCounters(std::int64_t count, std::int64_t total) {
+    shownCount_ = count;
+    shownTotal_ = total;
+    if (count < 0 || count > kInt16Max || total < kInt32Min || total > kInt32Max) {
+        if (countersValid_) error(mt::kCountersTooLarge);
+        countersValid_ = false;
+        return;
+    }
+    ItemCount = static_cast<std::int16_t>(count);
+    UnitTotal = static_cast<std::int32_t>(total);
+}
+
+void Materials::ShowCounters() {
+    if (countersValid_) {
+        shownCount_ = ItemCount;
+        shownTotal_ = UnitTotal;
+    }
+    if (showCounters) showCounters(GroupedNumberText(shownCount_), GroupedNumberText(shownTotal_));
+}
+
+void Materials::refresh(DataSource& source) {
+    try {
+        source.refresh();
+    } catch (const DatabaseError&) {
+        error(mt::readFailed(path_));
+    }
+}
+
+void Materials::takeCurrentName() {
+    if (dat1.hasCurrent() && showName) showName(dat1.field(1).toString());
+}
+
+void Materials::chooseGroup(int index) {
+    CurrentGroup = static_cast<std::int16_t>(index);
+    if (!isOpen()) return error(mt::kNotOpen);
+    dat1.setRecordSource(catalogueRecordSource(index));
+    refresh(dat1);
+}
+
+void Materials::addCatalogueName() {
+    if (!isOpen()) return error(mt::kNotOpen);
+    if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
+    for (;;) {
+        const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
+        const QString name = catalogueName(answer.value_or(QString()));
+        if (trimBlanks(name).isEmpty()) return;
+        int duplicate = -1;
+        for (int row = 0; row < dat1.rowCount() && duplicate < 0; ++row)
+            if (dat1.value(row, 1).toString() == name) duplicate = row;
+        if (duplicate >= 0) {
+            dat1.moveTo(duplicate);
+            error(mt::kDuplicate);
+            continue;
+        }
+        try {
+            dat1.addRow({QVariant::fromValue<qint16>(CurrentGroup), name});
+        } catch (const DatabaseError&) {
+            return error(mt::writeFailed(path_));
+        }
+        return refresh(dat1);
+    }
+}
+
+void Materials::deleteCatalogueName() {
+    if (!isOpen()) return error(mt::kNotOpen);
+    if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
+    if (!dialogs_.question(mt::deleteQuestion(dat1.field(1).toString()), mt::kConfirmTitle)) return;
+    try {
+        dat1.deleteRows({dat1.currentRow()});
+    } catch (const DatabaseError&) {
+        return error(mt::writeFailed(path_));
+    }
+    refresh(dat1);
+}
+
+bool Materials::countedListUsable() {
+    if (!isOpen()) {
+        error(mt::kNotOpen);
+        return false;
+    }
+    if (!countersValid_) {
+        error(mt::kCountersTooLarge);
+        return false;
+    }
+    return true;
+}
+
+void Materials::addCounted(const QString& name, const QString& quantityText) {
+    if (!countedListUsable()) return;
+    if (ItemCount > kCountedRowLimit) return error(mt::kListFull);
+    if (trimBlanks(name).isEmpty()) return error(mt::kNoItem);
+    double quantity = 0;
+    try {
+        quantity = ReadNumber(quantityText);
+    } catch (const NumberFault&) {
+        return error(mt::kQuantityRange);  // beyond any double: beyond 9999 too
+    }
+    if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return error(mt::kQuantityRange);
+    const auto q = static_cast<std::int32_t>(std::floor(quantity));
+
+    int found = -1;
+    if (ItemCount > 0)
+        for (int row = 0; row < dat2.rowCount() && found < 0; ++row)
+            if (!dat2.value(row, 0).isNull() && dat2.value(row, 0).toString() == name) found = row;
+
+    const std::int64_t unit = (found >= 0 ? unitOf(found) : 0) + q;
+    if (unit > kInt32Max || std::int64_t{UnitTotal} + q > kInt32Max) return error(mt::kTotalTooLarge);
+    try {
+        if (found >= 0) dat2.saveRow(found, {name, static_cast<qint32>(unit)});
+        else dat2.addRow({name, static_cast<qint32>(unit)});
+    } catch (const DatabaseError&) {
+        return error(mt::writeFailed(path_));
+    }
+    setCounters(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
+    ShowCounters();
+    refresh(dat2);
+}
+
+void Materials::deleteCurrentCounted() {
+    if (!countedListUsable()) return;
+    if (ItemCount < 1 || !dat2.hasCurrent()) return error(mt::kNoItemToDelete);
+    if (!dialogs_.question(mt::deleteQuestion(dat2.field(0).toString()), mt::kConfirmTitle)) return;
+    deleteCountedRows({dat2.currentRow()});
+}
+
+void Materials::deleteCountedRows(const QList<int>& selected) {
+    QList<int> rows = selected;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty() || !countedListUsable()) return;
+    std::int64_t units = 0;
+    for (int row : rows) units += unitOf(row);
+    try {
+        dat2.deleteRows(rows);
+    } catch (const DatabaseError&) {
+        return error(mt::writeFailed(path_));
+    }
+    setCounters(ItemCount - rows.size(), UnitTotal - units);
+    ShowCounters();
+    refresh(dat2);
+}
+
+} // namespace vantor

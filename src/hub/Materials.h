@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/data/DataSource.h"
+
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace vantor {
+
+class Database;
+class Dialogs;
+
+// The materials database beside the program.
+inline const QString kDatabaseFileName = QStringLiteral("vantor.db");
+
+// The catalogue's record sources: the load's text, a group's (0 to 9) and all groups'.
+inline constexpr int kAllGroups = 10;
+inline const QString kLoadRecordSource = QStringLiteral("select * from data1 where code=0 order by name");
+QString catalogueRecordSource(int group);
+// The counted list's record source: its table, in the table's own order.
+inline const QString kCountedRecordSource = QStringLiteral("data2");
+
+// A catalogue name as it is stored: cut after the 30th character or filled up with blanks.
+inline constexpr int kCatalogueNameLength = 30;
+QString catalogueName(const QString& answer);
+
+// The counted list's limits: adding stops once the list holds more than 200 rows; one add
+// takes 1 to 9999.
+inline constexpr int kCountedRowLimit = 200;
+inline constexpr double kLeastQuantity = 1;
+inline constexpr double kGreatestQuantity = 9999;
+// Where the catalogue's input box stands on the screen, in twips.
+inline constexpr QPoint kAddNamePlace{3200, 3000};
+
+namespace materials_texts {
+inline const QString kErrorTitle = QStringLiteral("เงื่อนไขผิดพลาด");
+inline const QString kConfirmTitle = QStringLiteral("กรุณายืนยัน");
+inline const QString kChooseGroup = QStringLiteral("กรุณาเลือกกลุ่ม 0 - 9");
+inline const QString kAddPrompt = QStringLiteral("คลิก 'Cancel' ยกเลิกรายการ");
+inline const QString kAddTitle = QStringLiteral("เพิ่มข้อมูลใหม่");
+inline const QString kDuplicate = QStringLiteral("รหัสข้อมูลซ้ำ");
+inline const QString kNoCatalogueItem = QStringLiteral("ไม่มีรายการฐานข้อมูลให้ลบ");
+inline const QString kListFull = QStringLiteral("ไม่สามารถเพิ่มรายการได้อีก");
+inline const QString kNoItem = QStringLiteral("ไม่มีรายการข้อมูล");
+inline const QString kQuantityRange = QStringLiteral("จำนวนสามารถบันทึกได้ 1 - 9999");
+inline const QString kNoItemToDelete = QStringLiteral("ไม่มีรายการข้อมูลให้ลบ");
+// "Really delete '<name>'?", the name without its leading and trailing blanks.
+QString deleteQuestion(const QString& name);
+
+// The database's own faults.
+QString openFailed(const QString& path);
+inline const QString kNotOpen = QStringLiteral("ฐานข้อมูลรายการวัสดุไม่ได้เปิดอยู่ จึงทำคำสั่งนี้ไม่ได้");
+QString writeFailed(const QString& path);
+QString readFailed(const QString& path);
+inline const QString kTotalTooLarge =
+    QStringLiteral("เพิ่มไม่ได้ เพราะจำนวนของรายการหรือจำนวนรวมจะเกิน 2,147,483,647");
+inline const QString kCountersTooLarge = QStringLiteral(
+    "รายการนับในฐานข้อมูลเกินกว่าที่โปรแกรมนับได้ (ไม่เกิน 32,767 รายการ และจำนวนรวมไม่เกิน 2,147,483,647) "
+    "จึงเพิ่มหรือลบรายการนับไม่ได้");
+} // namespace materials_texts
+
+// The main window's materials: the catalogue (dat1, the groups 0 to 9 of table data1) and
+// the counted list (dat2, table data2) with their counters. Plain logic: the window hands
+// it the boxes' texts and shows what it reports through showName and showCounters.
+class Materials {
+public:
+    explicit Materials(Dialogs& dialogs);
+    ~Materials();
+    Materials(const Materials&) = delete;
+    Materials& operator=(const Materials&) = delete;
+
+    // The window's name box takes a name; the counter labels take their texts.
+    std::function<void(const QString& name)> showName;
+    std::function<void(const QString& count, const QString& total)> showCounters;
+
+    DataSource dat1;
+    DataSource dat2;
+
+    // The window-level state: 0 when created, never reset.
+    std::int16_t ItemCount = 0;
+    std::int32_t UnitTotal = 0;
+    std::int16_t CurrentGroup = 0;
+
+    // Opens the database, shows group 0 and counts the list. A database that cannot be
+    // opened or lacks a table or field gives one message naming the file; the lists stay
+    // empty and their commands say the database is not open.
+    void load(const QString& databasePath);
+    // Closes the record sets, dat1 then dat2 (the program's exit).
+    void close();
+    bool isOpen() const { return database_ != nullptr; }
+    const Database* database() const { return database_.get(); }
+
+    // The catalogue.
+    void chooseGroup(int index);
+    void takeCurrentName();
+    void addCatalogueName();
+    void deleteCatalogueName();
+
+    // The counted list.
+    void addCounted(const QString& name, const QString& quantityText);
+    void deleteCurrentCounted();
+    void deleteCountedRows(const QList<int>& rows);
+
+    void ShowCounters();
+
+private:
+    void error(const QString& text);
+    bool countedListUsable();
+    // Sets the counters; a list beyond their widths makes them unusable (and says so).
+    void setCounters(std::int64_t count, std::int64_t total);
+    std::int64_t unitOf(int row) const;
+    void refresh(DataSource& source);
+
+    Dialogs& dialogs_;
+    std::unique_ptr<Database> database_;
+    QString path_;
+    // False when the list at load was beyond what the counters hold: the labels then show
+    // the true figures and the counted list takes no changes.
+    bool countersValid_ = true;
+    std::int64_t shownCount_ = 0, shownTotal_ = 0;
+};
+
+} // namespace vantor

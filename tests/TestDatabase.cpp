@@ -1,0 +1,71 @@
+#include "TestDatabase.h"
+
+#include "platform/data/Database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace vantor::test {
+
+namespace {
+
+QString readResource(const char* name) {
+    QFile file(QStringLiteral(VANTOR_RESOURCE_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << name;
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString schemaScript() { return readResource("vantor-schema.sql"); }
+QString starterCatalogueScript() { return readResource("vantor-catalogue.sql"); }
+
+TestDatabase::TestDatabase(const std::vector<CatalogueRow>& catalogue, const std::vector<CountedRow>& counted)
+    : path(dir.filePath(QStringLiteral("vantor.db"))) {
+    Database::createFromScript(path, schemaScript());
+    auto db = Database::open(path);
+    db->inTransaction([&] {
+        QSqlQuery query(db->connection());
+        query.prepare(QStringLiteral("INSERT INTO data1 (code, name) VALUES (?, ?)"));
+        for (const CatalogueRow& row : catalogue) {
+            query.bindValue(0, row.code);
+            query.bindValue(1, row.name);
+            if (!query.exec()) throw DatabaseError("test catalogue row");
+        }
+        query.prepare(QStringLiteral("INSERT INTO data2 (Name, Unit) VALUES (?, ?)"));
+        for (const CountedRow& row : counted) {
+            query.bindValue(0, row.name);
+            query.bindValue(1, row.unit);
+            if (!query.exec()) throw DatabaseError("test counted row");
+        }
+    });
+}
+
+void TestDatabase::run(const QString& sql) const {
+    auto db = Database::open(path);
+    for (const QString& statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (statement.trimmed().isEmpty()) continue;
+        QSqlQuery query(db->connection());
+        if (!query.exec(statement)) ADD_FAILURE() << "cannot run " << statement.toStdString();
+    }
+}
+
+std::vector<QVariantList> TestDatabase::rows(const QString& table) const {
+    auto db = Database::open(path);
+    QSqlQuery query(db->connection());
+    std::vector<QVariantList> result;
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid"))) {
+        ADD_FAILURE() << "cannot read " << table.toStdString();
+        return result;
+    }
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < query.record().count(); ++i) row.push_back(query.value(i));
+        result.push_back(row);
+    }
+    return result;
+}
+
+} // namespace vantor::test
