@@ -3,6 +3,7 @@
 #include "platform/data/Database.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -50,6 +51,25 @@ void TestDatabase::run(const QString& sql) const {
         QSqlQuery query(db->connection());
         if (!query.exec(statement)) ADD_FAILURE() << "cannot run " << statement.toStdString();
     }
+}
+
+namespace {
+bool writable(const QString& path) { return QFile(path).open(QIODevice::ReadWrite); }
+bool chattr(const QString& flag, const QString& path) {
+    return QProcess::execute(QStringLiteral("chattr"), {flag, path}) == 0;
+}
+} // namespace
+
+ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+    if (writable(path)) immutable_ = chattr(QStringLiteral("+i"), path);
+    made_ = !writable(path);
+}
+
+void ReadOnlyFile::undo() {
+    if (immutable_) chattr(QStringLiteral("-i"), path_);
+    immutable_ = false;
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 std::vector<QVariantList> TestDatabase::rows(const QString& table) const {

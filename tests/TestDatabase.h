@@ -31,6 +31,24 @@ struct TestDatabase {
     QString path;
 };
 
+// Makes a file read-only for as long as it lives: its permissions first, and for a user
+// whom permissions do not stop (root) the immutable attribute where the file system has it.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile() { undo(); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    // False when the file could not be made read-only here (the test has nothing to show).
+    bool made() const { return made_; }
+    void undo();
+
+private:
+    QString path_;
+    bool immutable_ = false;
+    bool made_ = false;
+};
+
 // The schema and the starter catalogue the build places beside the program.
 QString schemaScript();
 QString starterCatalogueScript();

@@ -3,6 +3,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/forms/Twips.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -106,6 +107,8 @@ void DataGridModel::markCurrent() {
 }
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
+    // The standard look, whatever colour the window paints behind it.
+    setPalette(QGuiApplication::palette());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -178,6 +181,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 DataNavigator::DataNavigator(QWidget* parent) : QWidget(parent) {
+    setPalette(QGuiApplication::palette());
     const struct {
         const char* name;
         bool right, bar;

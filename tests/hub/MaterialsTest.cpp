@@ -1,0 +1,393 @@
+#include "TestDatabase.h"
+
+#include "hub/Materials.h"
+#include "platform/data/Database.h"
+#include "platform/forms/Dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+namespace mt = materials_texts;
+using test::TestDatabase;
+using Rows = std::vector<QVariantList>;
+
+// The materials of one main window on a database of the test's own.
+struct Window {
+    explicit Window(const QString& path) {
+        materials.showName = [this](const QString& name) { nameBox = name; };
+        materials.showCounters = [this](const QString& c, const QString& s) {
+            count = c;
+            sum = s;
+        };
+        materials.load(path);
+    }
+    ScriptedDialogs dialogs;
+    Materials materials{dialogs};
+    QString nameBox, count = " ", sum = " ";
+};
+
+struct MaterialsTest : ::testing::Test {
+    void start(const std::vector<TestDatabase::CatalogueRow>& catalogue, const std::vector<TestDatabase::CountedRow>& counted) {
+        db = std::make_unique<TestDatabase>(catalogue, counted);
+        run = std::make_unique<Window>(db->path);
+    }
+    Materials& m() { return run->materials; }
+    ScriptedDialogs& dialogs() { return run->dialogs; }
+    QStringList messages() { return dialogs().messages(); }
+    void restart() {
+        run.reset();
+        run = std::make_unique<Window>(db->path);
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<Window> run;
+};
+
+QString padded(const QString& name) { return name.leftJustified(30, ' '); }
+
+TEST_F(MaterialsTest, LoadShowsGroupZeroAndCountsTheList) {
+    start({{0, padded("ปูนขาว")}, {0, padded("ทราย")}, {1, padded("เหล็ก")}}, {{"ปูน", 1500}, {"หิน", 2}});
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "1,502");
+    EXPECT_EQ(m().ItemCount, 2);
+    EXPECT_EQ(m().UnitTotal, 1502);
+    EXPECT_EQ(m().CurrentGroup, 0);
+    EXPECT_EQ(m().dat1.recordSource(), "select * from data1 where code=0 order by name");
+    EXPECT_EQ(run->nameBox, padded("ทราย"));  // the first name of group 0, blanks included
+    EXPECT_TRUE(m().dat2.pastTheEnd());
+    EXPECT_EQ(m().dat2.rowCount(), 2);
+    EXPECT_TRUE(messages().isEmpty());
+
+    start({{1, padded("เหล็ก")}}, {});
+    EXPECT_EQ(run->count, "0");
+    EXPECT_EQ(run->sum, "0");
+    EXPECT_EQ(run->nameBox, "");
+    EXPECT_EQ(m().dat1.rowCount(), 0);
+}
+
+// Whatever is wrong with the file, one message names it; the lists stay empty and every
+// list command says that the database is not open.
+TEST_F(MaterialsTest, ADatabaseThatCannotServeGivesOneMessageAndCommandsSaySo) {
+    struct Case {
+        const char* what;
+        QString sql;         // run on a fresh database before the load
+        bool remove = false;
+    };
+    const Case cases[] = {
+        {"missing file", {}, true},
+        {"missing table", "DROP TABLE data2"},
+        {"missing field", "DROP TABLE data1; CREATE TABLE data1 (name TEXT, kind INTEGER)"},
+        {"one field only", "DROP TABLE data2; CREATE TABLE data2 (Name TEXT)"},
+    };
+    for (const Case& c : cases) {
+        TestDatabase db({{0, padded("ปูน")}}, {{"ปูน", 3}});
+        if (!c.sql.isEmpty()) db.run(c.sql);
+        if (c.remove) QFile::remove(db.path);
+        Window run(db.path);
+        ASSERT_EQ(run.dialogs.messages(), QStringList{mt::openFailed(db.path)}) << c.what;
+        EXPECT_TRUE(run.dialogs.messages()[0].contains(db.path)) << c.what;
+        EXPECT_FALSE(run.materials.isOpen()) << c.what;
+        EXPECT_EQ(run.count, "0") << c.what;
+        EXPECT_FALSE(QFile::exists(db.path) && c.remove) << "the open created the file";
+
+        run.dialogs.calls.clear();
+        run.materials.chooseGroup(2);
+        run.materials.addCatalogueName();
+        run.materials.deleteCatalogueName();
+        run.materials.addCounted("ปูน", "5");
+        run.materials.deleteCurrentCounted();
+        run.materials.deleteCountedRows({0});
+        EXPECT_EQ(run.dialogs.messages(), QStringList(6, mt::kNotOpen)) << c.what;
+        EXPECT_NO_THROW(run.materials.close());
+    }
+
+    QTemporaryDir dir;
+    QFile garbage(dir.filePath("vantor.db"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("this is not a database, only some text of the right length..........");
+    garbage.close();
+    Window run(garbage.fileName());
+    EXPECT_EQ(run.dialogs.messages(), QStringList{mt::openFailed(garbage.fileName())});
+}
+
+TEST_F(MaterialsTest, AListBeyondTheCountersIsShownTrulyAndTakesNoChanges) {
+    start({{0, padded("ปูน")}}, {{"ปูน", 2147483647}, {"หิน", 1}});
+    EXPECT_EQ(messages(), QStringList{mt::kCountersTooLarge});
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "2,147,483,648");
+    dialogs().calls.clear();
+    m().addCounted("ทราย", "1");
+    m().dat2.moveFirst();
+    m().deleteCurrentCounted();
+    EXPECT_EQ(messages(), QStringList(2, mt::kCountersTooLarge));
+    EXPECT_EQ(db->rows("data2").size(), 2u);
+}
+
+TEST_F(MaterialsTest, GroupButtonsShowTheirGroupAndAnEmptyGroupKeepsTheName) {
+    start({{0, padded("ปูน")}, {3, padded("อิฐมอญ")}, {3, padded("อิฐบล็อก")}, {9, padded("ตะปู")}}, {});
+    const struct {
+        int index;
+        const char* source;
+        QStringList names;
+        QString nameBox;
+    } cases[] = {
+        {3, "select * from data1 where code = 3 order by name", {padded("อิฐบล็อก"), padded("อิฐมอญ")}, padded("อิฐบล็อก")},
+        {5, "select * from data1 where code = 5 order by name", {}, padded("อิฐบล็อก")},
+        {10, "select * from data1 order by name", {padded("ตะปู"), padded("ปูน"), padded("อิฐบล็อก"), padded("อิฐมอญ")}, padded("ตะปู")},
+        {0, "select * from data1 where code = 0 order by name", {padded("ปูน")}, padded("ปูน")},
+    };
+    for (const auto& c : cases) {
+        m().chooseGroup(c.index);
+        EXPECT_EQ(m().CurrentGroup, c.index);
+        EXPECT_EQ(m().dat1.recordSource(), c.source);
+        QStringList shown;
+        for (int row = 0; row < m().dat1.rowCount(); ++row) shown << m().dat1.value(row, 1).toString();
+        EXPECT_EQ(shown, c.names) << c.index;
+        EXPECT_EQ(run->nameBox, c.nameBox) << c.index;
+    }
+}
+
+TEST_F(MaterialsTest, AddingANameAsksUntilANewNameOrNothing) {
+    const QString thirtyFive = "ท่อเหล็กอาบสังกะสี ขนาด 1 นิ้ว ยาว 6 ม.";
+    ASSERT_GE(thirtyFive.size(), 35);
+    start({{3, "Cement"}}, {});  // stored by other means, shorter than 30: never a duplicate
+    m().chooseGroup(3);
+    struct Step {
+        std::vector<std::optional<QString>> answers;
+        QStringList messages;
+        QStringList group3;       // data1's group 3 afterwards, in name order
+    };
+    const QString joe = "Joe's '; DROP TABLE data1; --";
+    const QStringList before = {"Cement", padded("Cement"), padded("cement"), padded(joe)};
+    const Step steps[] = {
+        {{"Cement"}, {}, {"Cement", padded("Cement")}},
+        {{"Cement", "cement"}, {mt::kDuplicate}, {"Cement", padded("Cement"), padded("cement")}},
+        {{joe}, {}, before},
+        {{joe, std::nullopt}, {mt::kDuplicate}, before},
+        {{"   "}, {}, before},
+        {{""}, {}, before},
+        {{thirtyFive}, {}, before + QStringList{thirtyFive.left(30)}},
+        {{thirtyFive, std::nullopt}, {mt::kDuplicate}, before + QStringList{thirtyFive.left(30)}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        dialogs().calls.clear();
+        dialogs().inputs.assign(steps[i].answers.begin(), steps[i].answers.end());
+        m().addCatalogueName();
+        EXPECT_EQ(messages(), steps[i].messages) << i;
+        EXPECT_TRUE(dialogs().inputs.empty()) << i << ": the loop ended early";
+        QStringList group3;
+        for (int row = 0; row < m().dat1.rowCount(); ++row) group3 << m().dat1.value(row, 1).toString();
+        EXPECT_EQ(group3.size(), steps[i].group3.size()) << i;
+        for (const QString& name : steps[i].group3) EXPECT_TRUE(group3.contains(name)) << i << name.toStdString();
+    }
+    // The input box: its texts and place; the duplicate is current while its message shows.
+    const auto& input = dialogs().calls.front();
+    EXPECT_EQ(input.kind, "input");
+    EXPECT_EQ(input.text, "คลิก 'Cancel' ยกเลิกรายการ");
+    EXPECT_EQ(input.title, "เพิ่มข้อมูลใหม่");
+    EXPECT_EQ(input.place, QPoint(3200, 3000));
+    EXPECT_EQ(run->nameBox, thirtyFive.left(30));
+    EXPECT_EQ(dialogs().calls[1].title, "เงื่อนไขผิดพลาด");
+    EXPECT_EQ(dialogs().calls[1].icon, Dialogs::Icon::Information);
+
+    // The same name in another group is no duplicate; with all groups shown nothing is asked.
+    dialogs().calls.clear();
+    m().chooseGroup(4);
+    dialogs().inputs = {"Cement"};
+    m().addCatalogueName();
+    EXPECT_EQ(m().dat1.rowCount(), 1);
+    m().chooseGroup(10);
+    m().addCatalogueName();
+    ASSERT_EQ(dialogs().calls.size(), 2u);
+    EXPECT_EQ(dialogs().calls[1].text, mt::kChooseGroup);
+}
+
+TEST_F(MaterialsTest, DeletingACatalogueNameAsksAndThenShowsTheGroupsFirstName) {
+    start({{2, padded("ไม้อัด")}, {2, padded("ไม้แบบ")}, {2, padded("Joe's plank")}}, {});
+    m().chooseGroup(2);
+    m().dat1.moveTo(1);  // ไม้แบบ, ไม้อัด, then Joe's plank (Latin after Thai)
+    ASSERT_EQ(run->nameBox, padded("ไม้อัด"));
+    dialogs().answers = {false};
+    m().deleteCatalogueName();
+    ASSERT_EQ(dialogs().calls.size(), 1u);
+    EXPECT_EQ(dialogs().calls[0].kind, "question");
+    EXPECT_EQ(dialogs().calls[0].text, "ต้องการลบ 'ไม้อัด' แน่หรือไม่ ?");
+    EXPECT_EQ(dialogs().calls[0].title, "กรุณายืนยัน");
+    EXPECT_EQ(m().dat1.rowCount(), 3);
+
+    dialogs().answers = {true};
+    m().deleteCatalogueName();
+    EXPECT_EQ(m().dat1.rowCount(), 2);
+    EXPECT_EQ(run->nameBox, padded("ไม้แบบ"));  // the first of the group, not the neighbour
+
+    m().dat1.moveTo(1);  // Joe's plank
+    dialogs().answers = {true};
+    m().deleteCatalogueName();
+    dialogs().answers = {true};
+    m().deleteCatalogueName();
+    EXPECT_EQ(m().dat1.rowCount(), 0);
+    dialogs().calls.clear();
+    m().deleteCatalogueName();
+    EXPECT_EQ(messages(), QStringList{mt::kNoCatalogueItem});
+    EXPECT_TRUE(db->rows("data1").empty());
+}
+
+// The add's checks in their order, and what each accepted quantity adds.
+TEST_F(MaterialsTest, AddingACountedItemChecksInOrderAndAddsTheWholePart) {
+    struct Case {
+        QString name, quantity;
+        QString message;    // empty: accepted
+        qint64 added = 0;
+    };
+    const Case cases[] = {
+        {"ปูน", "?", mt::kQuantityRange},  {"ปูน", "0.5", mt::kQuantityRange},
+        {"ปูน", "9999.5", mt::kQuantityRange}, {"ปูน", "-3", mt::kQuantityRange},
+        {"ปูน", "1E400", mt::kQuantityRange},  {"   ", "?", mt::kNoItem},
+        {"", "5", mt::kNoItem},
+        {"ปูน", "3.75", {}, 3},  {"ปูน", "9999", {}, 9999}, {"ปูน", "1,500", {}, 1},
+        {"ปูน", "1e3", {}, 1000}, {"ปูน", " 1 2 ", {}, 12}, {"ปูน", "&H10", {}, 16},
+    };
+    for (const Case& c : cases) {
+        start({}, {});
+        m().addCounted(c.name, c.quantity);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages().isEmpty()) << c.quantity.toStdString();
+            EXPECT_EQ(db->rows("data2"), (Rows{{c.name, c.added}})) << c.quantity.toStdString();
+            EXPECT_EQ(m().UnitTotal, c.added);
+            EXPECT_EQ(m().ItemCount, 1);
+        } else {
+            EXPECT_EQ(messages(), QStringList{c.message}) << c.quantity.toStdString();
+            EXPECT_TRUE(db->rows("data2").empty());
+            EXPECT_EQ(run->count, "0");
+        }
+    }
+}
+
+TEST_F(MaterialsTest, AddingTheSameNameMergesAndOtherSpellingsMakeRows) {
+    start({}, {{"หิน", 1500}});
+    const struct {
+        QString name, quantity;
+    } adds[] = {{"ปูน", "5"}, {"ปูน", "7"}, {"ปูน ", "1"}, {"PVC", "2"}, {"pvc", "3"}};
+    for (const auto& a : adds) m().addCounted(a.name, a.quantity);
+    EXPECT_EQ(db->rows("data2"), (Rows{{"หิน", 1500}, {"ปูน", 12}, {"ปูน ", 1}, {"PVC", 2}, {"pvc", 3}}));
+    EXPECT_EQ(run->count, "5");
+    EXPECT_EQ(run->sum, "1,518");
+    EXPECT_EQ(m().dat2.currentRow(), 0);  // the list read again, its first row current
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(MaterialsTest, TheListTakes201RowsThenRefusesEveryAdd) {
+    std::vector<TestDatabase::CountedRow> rows;
+    for (int i = 0; i < 200; ++i) rows.push_back({QStringLiteral("รายการ %1").arg(i), 1});
+    start({}, rows);
+    m().addCounted("ใหม่", "1");
+    EXPECT_EQ(m().ItemCount, 201);
+    EXPECT_TRUE(messages().isEmpty());
+    m().addCounted("รายการ 0", "1");
+    m().addCounted("", "?");  // the limit is checked first
+    EXPECT_EQ(messages(), QStringList(2, mt::kListFull));
+    EXPECT_EQ(run->sum, "201");
+}
+
+TEST_F(MaterialsTest, AnAddPastTheWholeNumberRangeIsRefused) {
+    start({}, {{"ปูน", 2147480000}});
+    m().addCounted("ปูน", "9999");
+    m().addCounted("หิน", "9999");
+    EXPECT_EQ(messages(), QStringList(2, mt::kTotalTooLarge));
+    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 2147480000}}));
+    EXPECT_EQ(m().UnitTotal, 2147480000);
+    m().addCounted("หิน", "3647");
+    EXPECT_EQ(m().UnitTotal, 2147483647);
+    EXPECT_EQ(run->sum, "2,147,483,647");
+}
+
+TEST_F(MaterialsTest, DeletingCountedRows) {
+    start({}, {{"ปูน", 5}, {"หิน", 7}, {"Joe's sand", 20}});
+    m().deleteCurrentCounted();  // right after the load there is no current row
+    EXPECT_EQ(messages(), QStringList{mt::kNoItemToDelete});
+    EXPECT_EQ(dialogs().calls.size(), 1u);
+
+    m().dat2.moveTo(2);
+    dialogs().answers = {false};
+    m().deleteCurrentCounted();
+    EXPECT_EQ(dialogs().calls.back().text, "ต้องการลบ 'Joe's sand' แน่หรือไม่ ?");
+    EXPECT_EQ(m().ItemCount, 3);
+    dialogs().answers = {true};
+    m().deleteCurrentCounted();
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "12");
+    EXPECT_EQ(m().dat2.currentRow(), 0);
+
+    m().deleteCountedRows({0, 1});  // the grid's direct delete asks nothing
+    EXPECT_EQ(run->count, "0");
+    EXPECT_EQ(run->sum, "0");
+    EXPECT_TRUE(db->rows("data2").empty());
+    m().addCounted("ปูน", "4");
+    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 4}}));
+    EXPECT_EQ(run->count, "1");
+}
+
+// A file that refuses writes: a message, and the counters and the lists stay as they were.
+TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
+    start({{0, padded("ปูน")}}, {{"ปูน", 5}, {"หิน", 7}});
+    test::ReadOnlyFile readOnly(db->path);
+    if (!readOnly.made()) GTEST_SKIP() << "this machine lets the test user write any file";
+    m().dat2.moveTo(1);
+    m().addCounted("ปูน", "3");
+    m().addCounted("ทราย", "3");
+    dialogs().answers = {true};
+    m().deleteCurrentCounted();
+    m().deleteCountedRows({0});
+    dialogs().inputs = {"ทราย"};
+    m().addCatalogueName();
+    dialogs().answers = {true};
+    m().deleteCatalogueName();
+    EXPECT_EQ(messages(), QStringList(6, mt::writeFailed(db->path)));
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "12");
+    EXPECT_EQ(m().dat2.currentRow(), 1);
+    EXPECT_EQ(m().dat1.rowCount(), 1);
+    readOnly.undo();
+    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}, {"หิน", 7}}));
+}
+
+TEST_F(MaterialsTest, ARestartShowsTheSameListAndCounters) {
+    start({{0, padded("ปูน")}}, {});
+    m().addCounted("ปูน", "5");
+    m().addCounted("หิน", "1500");
+    m().addCounted("ปูน", "7");
+    m().close();
+    restart();
+    EXPECT_EQ(m().dat2.rowCount(), 2);
+    EXPECT_EQ(m().dat2.value(0, 0).toString(), "ปูน");
+    EXPECT_EQ(m().dat2.value(0, 1).toInt(), 12);
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "1,512");
+}
+
+TEST(StarterCatalogue, HoldsAllTenGroupsOfThirtyCharacterNamesAndAnEmptyList) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    Database::createFromScript(path, test::schemaScript() + test::starterCatalogueScript());
+    auto database = Database::open(path);
+    for (int group = 0; group <= 10; ++group) {
+        DataSource source;
+        source.setDatabase(database.get());
+        source.setRecordSource(catalogueRecordSource(group));
+        source.refresh();
+        EXPECT_GE(source.rowCount(), group == 10 ? 60 : 5) << group;
+        for (int row = 0; row < source.rowCount(); ++row)
+            EXPECT_EQ(source.value(row, 1).toString().size(), 30) << source.value(row, 1).toString().toStdString();
+    }
+    DataSource counted;
+    counted.setDatabase(database.get());
+    counted.setRecordSource(kCountedRecordSource);
+    counted.refresh();
+    EXPECT_EQ(counted.rowCount(), 0);
+}
+
+} // namespace
+} // namespace vantor
