@@ -137,7 +137,8 @@ void Materials::refresh(DataSource& source) {
 }
 
 void Materials::takeCurrentName() {
-    if (dat1.hasCurrent() && showName) showName(dat1.field(1).toString());
+    // A catalogue without a second field is refused by the load that read it.
+    if (dat1.hasCurrent() && dat1.fieldCount() >= 2 && showName) showName(dat1.field(1).toString());
 }
 
 void Materials::chooseGroup(int index) {

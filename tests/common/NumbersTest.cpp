@@ -295,6 +295,14 @@ private:
     std::locale cpp_;
 };
 
+TEST(GroupedNumberText, GroupsThousandsWithCommas) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},           {7, "7"},           {999, "999"},         {1000, "1,000"},
+        {1502, "1,502"},    {100000, "100,000"}, {-1000, "-1,000"},   {-32768, "-32,768"},
+        {2147483647, "2,147,483,647"},           {2147483648, "2,147,483,648"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(GroupedNumberText(value), QString::fromLatin1(text)) << value;
+}
+
 TEST(Numbers, CommaDecimalLocaleChangesNothing) {
     GlobalLocale restore;
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not available";
@@ -309,6 +317,7 @@ TEST(Numbers, CommaDecimalLocaleChangesNothing) {
     EXPECT_EQ(NumberText(1.5), u"1.5"_qs);
     EXPECT_EQ(NumberText(2.5e20), u"2.5E+20"_qs);
     EXPECT_EQ(PrintNumberText(0.5), u" .5 "_qs);
+    EXPECT_EQ(GroupedNumberText(1502), u"1,502"_qs);
 }
 
 } // namespace
