@@ -1,11 +1,14 @@
 // The materials lists at the size the program must stay quick for: a catalogue of 100,000
 // names (10,000 a group) and a full counted list. Every operation should stay under one
 // frame (16 ms).
+#include "common/Context.h"
 #include "hub/Materials.h"
+#include "hub/Order.h"
 #include "platform/data/Database.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/printing/RecordingSink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -32,11 +35,14 @@ struct BenchDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath("vantor.db");
     QString master = dir.filePath("master.db");
+    QString emptyPath = dir.filePath("empty.db");
 
     BenchDatabase() {
         QFile schema(QStringLiteral(VANTOR_RESOURCE_DIR "/vantor-schema.sql"));
         schema.open(QIODevice::ReadOnly);
-        Database::createFromScript(master, QString::fromUtf8(schema.readAll()));
+        const QString script = QString::fromUtf8(schema.readAll());
+        Database::createFromScript(emptyPath, script);
+        Database::createFromScript(master, script);
         auto db = Database::open(master);
         db->inTransaction([&] {
             QSqlQuery insert(db->connection());
@@ -48,6 +54,8 @@ struct BenchDatabase {
             }
         });
     }
+
+    const QString& empty() const { return emptyPath; }
 
     // A fresh copy of the catalogue with a counted list of `rows` rows.
     QString withCountedRows(int rows) {
@@ -86,6 +94,25 @@ void BM_StartupLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+
+// The same with the window: built, its grids bound and filled, shown. Argument 0: on an
+// empty database, for the cost of building the window alone.
+void BM_StartupLoadWithWindow(benchmark::State& state) {
+    const QString path = state.range(0) ? bench().withCountedRows(201) : bench().empty();
+    ScriptedDialogs dialogs;
+    RecordingSink sink;
+    for (auto _ : state) {
+        Context context(dialogs, sink);
+        Order order(context, path);
+        order.show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete order.form();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupLoadWithWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_GroupSwitch(benchmark::State& state) {
     Loaded loaded(bench().withCountedRows(201));
@@ -170,7 +197,8 @@ BENCHMARK(BM_CatalogueDelete)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
