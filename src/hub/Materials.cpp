@@ -164,7 +164,7 @@ void Materials::addCatalogueName() {
             continue;
         }
         try {
-            dat1.addRow({QVariant::fromValue<qint16>(CurrentGroup), name});
+            dat1.addRow({static_cast<int>(CurrentGroup), name});
         } catch (const DatabaseError&) {
             return error(mt::writeFailed(path_));
         }
