@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "TestDatabase.h"
 
 #include "accessories/cata.h"
 #include "accessories/fcal.h"
@@ -17,8 +18,9 @@ namespace {
 // The main window, the take-off window and the two quotation windows open the accessory
 // windows; each exists once.
 struct Openers : ::testing::Test {
+    test::TestDatabase db;
     test::TestContext t;
-    Order order{t.context};
+    Order order{t.context, db.path};
 
     void SetUp() override {
         order.endProgram = [] {};
