@@ -1,3 +1,4 @@
+#include "app/ThaiTranslation.h"
 #include "common/Context.h"
 #include "hub/Order.h"
 #include "hub/Windows.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const auto qtThai = vantor::loadQtThaiTranslation();
+    if (qtThai) QApplication::installTranslator(qtThai.get());
     vantor::installFontSubstitutions();
 
     vantor::QtDialogs dialogs;
