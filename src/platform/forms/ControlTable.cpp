@@ -2,6 +2,7 @@
 
 #include "platform/forms/Fonts.h"
 #include "platform/forms/FormLabel.h"
+#include "platform/forms/ThaiTextBox.h"
 #include "platform/forms/Twips.h"
 
 #include <QFrame>
@@ -158,6 +159,7 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         QFont font = screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family, row.pointSize, row.bold);
         if (row.stretch != 100) font.setStretch(row.stretch);
         widget->setFont(font);
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) fitThaiMarks(*box);
         applyColours(widget, row);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.
