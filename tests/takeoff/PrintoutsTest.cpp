@@ -1,3 +1,4 @@
+#include "PrintedInk.h"
 #include "TestContext.h"
 
 #include "platform/printing/PageRenderer.h"
@@ -463,6 +464,13 @@ TEST(PrintoutsTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) 
             }
         }
     }
+}
+
+// A line's marks and tails stay clear of the lines above and below it on paper.
+TEST(PrintoutsTest, NoLineInksIntoTheLineBelowIt) {
+    for (const Document& doc : documentsWithRealisticValues())
+        for (PrintLanguage language : kLanguages)
+            test::expectLinesKeepClearOfTheLinesBelow(doc.make(language), doc.name + " " + nameOf(language));
 }
 
 // The heading is one string, so where its captions fall is up to the print face's widths:
