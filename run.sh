@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (not the tests) and starts Vantor.
-cd "$(dirname "$0")"
+# Installs what is missing, builds the program (not the tests) and starts Vantor. A start
+# with everything in place runs one command before the program: its window is up at once.
+case "$0" in */*) cd "${0%/*}" ;; esac
 source ./tools.sh
 install_missing
-# Quiet when the program is up to date; a failed build still stops here (pipefail).
-build build vantor | { grep -v '^ninja: no work to do\.$' || true; }
+# Nothing under src/ (nor the top CMakeLists.txt) changed since the program was linked: no
+# file edited, added, removed or renamed, as a folder's time changes with its entries. Then
+# the build is skipped, which saves Ninja's look over every globbed folder.
+program=build/src/app/vantor
+if [ ! -x "$program" ] || [ -n "$(find CMakeLists.txt src -newer "$program" -print -quit)" ]; then
+  # A failed build stops here (pipefail).
+  build build vantor | { grep -v -e '^ninja: no work to do\.$' -e 'Re-checking globbed directories' || true; }
+fi
 # Qt wants a private runtime folder; a session without one (a bare X server, a container)
-# gets one of its own instead of a warning on every start.
+# gets one of its own instead of a warning on every start. A folder of that name that is
+# not ours, or is a link, is left alone for a fresh one.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/vantor-runtime-$(id -u)"
-  mkdir -p "$XDG_RUNTIME_DIR"
-  chmod 0700 "$XDG_RUNTIME_DIR"
+  XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/vantor-runtime-$UID"
+  if [ -L "$XDG_RUNTIME_DIR" ] || [ ! -d "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
+    if [ -e "$XDG_RUNTIME_DIR" ] || [ -L "$XDG_RUNTIME_DIR" ] || ! mkdir -m 0700 "$XDG_RUNTIME_DIR" 2>/dev/null; then
+      XDG_RUNTIME_DIR="$(mktemp -d)"
+    fi
+  fi
   export XDG_RUNTIME_DIR
 fi
-exec ./build/src/app/vantor "$@"
+exec "$program" "$@"

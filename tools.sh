@@ -16,7 +16,14 @@ missing_packages() {
   done
 }
 
+# Marks that every package and the locale were there after the last check; a later start
+# with nothing installed or removed since (dpkg's status file unchanged) skips the check.
+INSTALL_STAMP=build/.vantor-installed
+
 install_missing() {
+  if [ -f "$INSTALL_STAMP" ] && [ "$INSTALL_STAMP" -nt /var/lib/dpkg/status ] && [ "$INSTALL_STAMP" -nt tools.sh ]; then
+    return 0
+  fi
   local missing
   mapfile -t missing < <(missing_packages)
   local sudo=""
@@ -24,6 +31,7 @@ install_missing() {
   if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    PACKAGES_INSTALLED=1
   fi
   # The tests show that a "," decimal locale changes nothing; make one available.
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
@@ -31,13 +39,16 @@ install_missing() {
     grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
     $sudo locale-gen >/dev/null
   fi
+  mkdir -p "$(dirname "$INSTALL_STAMP")"
+  touch "$INSTALL_STAMP"
 }
 
-# Configures the build folder only when it has never been configured: after that Ninja
-# reruns CMake by itself whenever a CMakeLists.txt changes.
+# Configures the build folder when it has never been configured, or when packages were just
+# installed (CMake looks for them again); otherwise Ninja reruns CMake by itself whenever a
+# CMakeLists.txt changes.
 configure() {
   local dir="$1"
-  [ -f "$dir/build.ninja" ] && return 0
+  [ -f "$dir/build.ninja" ] && [ -z "${PACKAGES_INSTALLED:-}" ] && return 0
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
