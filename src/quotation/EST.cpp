@@ -134,13 +134,12 @@ FormWindow* EST::buildForm() {
     auto* form = new FormWindow(QStringLiteral("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )"), l.clientWidth, l.clientHeight);
     form->setBackgroundColour(kBlack);
     new ESTPicture(form, l);  // first, so that every control lies above it
-    const std::vector<ControlRow> design = rows();
-    controls_ = buildControls(form, design);
+    std::vector<ControlRow> design = rows();
     // The grid's boxes and the sheet number sit on the picture's cells, which are their border;
     // the heading panel's boxes keep theirs.
-    for (const ControlRow& row : design)
-        if (auto* box = qobject_cast<QLineEdit*>(controls_.widget(row.name)); box && row.parent.isEmpty())
-            box->setFrame(false);
+    for (ControlRow& row : design)
+        if (row.kind == ControlKind::TextBox && row.parent.isEmpty()) row = row.frameless();
+    controls_ = buildControls(form, design);
     setTabOrder(controls_, tabOrder());
     connectClicks<EST>(controls_, context().dialogs, this,
                        {{"Command1", &EST::Command1_Click},   {"Command4", &EST::Command4_Click},

@@ -152,12 +152,12 @@ FormWindow* KARV03A::buildForm() {
     form->setWindowIcon(paintedIcon(summaryIcon, 32));
     form->setBackgroundColour(Qt::black);
     form->setBackgroundPainter(paintSummaryQuotationBackground);
-    const std::vector<ControlRow> rows = designRows();
-    controls_ = buildControls(form, rows);
+    std::vector<ControlRow> rows = designRows();
     // A box of the grid's height has no room for a sunken frame: the Thai marks above and
     // below a line need the whole height, and the pale green fill marks the box.
-    for (const ControlRow& row : rows)
-        if (row.kind == ControlKind::TextBox && row.height == kRowHeight) controls_.get<QLineEdit>(row.name)->setFrame(false);
+    for (ControlRow& row : rows)
+        if (row.kind == ControlKind::TextBox && row.height == kRowHeight) row = row.frameless();
+    controls_ = buildControls(form, rows);
     setTabOrder(controls_, tabOrder());
     // Command17 is enabled but has no action; the disabled buttons have none either.
     connectClicks<KARV03A>(controls_, context().dialogs, this,

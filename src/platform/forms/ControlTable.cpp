@@ -68,6 +68,7 @@ QWidget* create(const ControlRow& row, QWidget* container) {
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(container);
         box->setGeometry(geometry);
+        box->setFrame(row.framed);
         widget = box;
         break;
     }

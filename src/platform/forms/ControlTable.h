@@ -47,6 +47,7 @@ struct ControlRow {
     QString family{};            // empty: "MS Sans Serif"
     bool visible = true;
     bool enabled = true;
+    bool framed = true;          // text boxes: the sunken frame (off where a painted cell is the border)
     bool autoSize = true;        // labels: size to the caption
     IconPainter icon = nullptr;  // icon buttons and pictures
     QStringList items{};         // list boxes
@@ -95,6 +96,8 @@ struct ControlRow {
     ControlRow disabled() const { ControlRow r = *this; r.enabled = false; return r; }
     // A label that keeps its design size instead of fitting its caption.
     ControlRow fixedSize() const { ControlRow r = *this; r.autoSize = false; return r; }
+    // A text box without its sunken frame: the Thai in it then has the box's whole height.
+    ControlRow frameless() const { ControlRow r = *this; r.framed = false; return r; }
     ControlRow withIcon(IconPainter painter) const { ControlRow r = *this; r.icon = painter; return r; }
     ControlRow withItems(const QStringList& values) const { ControlRow r = *this; r.items = values; return r; }
 };
