@@ -1,3 +1,4 @@
+#include "PrintedInk.h"
 #include "TestContext.h"
 
 #include "platform/printing/PageRenderer.h"
@@ -235,6 +236,7 @@ TEST(QuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintabl
         const Page page = QuotationSheetPrintout(realisticSheet(), realisticTexts(), language);
         PdfSink sink(test::outputPath(QStringLiteral("quotation-sheet-%1.pdf").arg(QLatin1String(nameOf(language)))));
         ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+        test::expectLinesKeepClearOfTheLinesBelow(page, std::string("quotation sheet ") + nameOf(language));
 
         QPdfWriter device(test::outputPath(QStringLiteral("quotation-measure.pdf")));
         PdfSink::setUp(device);

@@ -1,4 +1,5 @@
 #include "SummaryPages.h"
+#include "PrintedInk.h"
 #include "TestContext.h"
 
 #include "platform/printing/PageRenderer.h"
@@ -135,6 +136,7 @@ TEST(SummaryQuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideTheP
         const Page page = SummaryQuotationPrintout(numbers, texts, language);
         PdfSink sink(test::outputPath(QStringLiteral("summary-quotation-%1.pdf").arg(nameOf(language))));
         ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+        test::expectLinesKeepClearOfTheLinesBelow(page, std::string("summary quotation ") + nameOf(language));
 
         QPdfWriter device(test::outputPath(QStringLiteral("measure.pdf")));
         PdfSink::setUp(device);

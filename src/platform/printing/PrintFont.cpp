@@ -11,14 +11,11 @@ namespace {
 
 const QString kLogicalThaiFace = QStringLiteral("CordiaUPC");
 
-// The height of a line of the logical face, ascent and descent, in ems of its size. At
-// this height the marks below a 20 pt title keep clear of the marks above the 14 pt line
-// 400 twips under it, and the bill's column heading keeps clear of its lower rule.
-constexpr double kLogicalLineHeight = 1.19;
-
-// A title's stand-in, a tenth smaller: a 20 pt title's lower vowels and tails then keep
-// about a point clear of the marks above a 14 pt line 400 twips below its top.
-constexpr double kTitleScale = 0.9;
+// The height of a line of the logical face, ascent and descent, in ems of its size: the
+// layouts' body pitch, 300 twips for 14 pt. The stand-ins keep every mark inside their
+// line, so a line's lower vowels and tails keep clear of the stacked marks of the line
+// below it, and a 20 pt title's keep clear of those of the line 400 twips under its top.
+constexpr double kLogicalLineHeight = 300.0 / (14 * 20);
 
 // The installed faces that can stand in for the logical one, best first, each with the
 // width of the logical face as a share of its own. The bill's column heading is a single
@@ -53,7 +50,7 @@ PrintFace thaiStandIn() {
     const double lineHeight = (metrics.ascent() + metrics.descent()) / 1000.0;
     const double scale = lineHeight > kLogicalLineHeight ? kLogicalLineHeight / lineHeight : 1.0;
     const int stretch = static_cast<int>(std::lround(100.0 * chosen.widthShare / scale));
-    return {family, scale, stretch, kTitleScale};
+    return {family, scale, stretch};
 }
 
 } // namespace
@@ -68,11 +65,9 @@ PrintFace printFace(const QString& logicalName) {
 
 QFont printFont(const QString& logicalName, double pointSize, int stretch) {
     const PrintFace face = printFace(logicalName);
-    const double size = pointSize > 0 ? pointSize : 12;
-    const double title = size > kTitlePoints ? face.titleScale : 1.0;
     QFont font(face.family);
-    font.setPointSizeF(size * face.sizeScale * title);
-    font.setStretch(stretch > 0 ? stretch : static_cast<int>(std::lround(face.stretch / title)));
+    font.setPointSizeF((pointSize > 0 ? pointSize : 12) * face.sizeScale);
+    font.setStretch(stretch > 0 ? stretch : face.stretch);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;

@@ -15,20 +15,12 @@ struct PrintFace {
     QString family;      // the installed face
     double sizeScale;    // the stand-in's point size for one point of the logical face
     int stretch;         // QFont::setStretch percentage that brings it to the logical widths
-    // Titles (sizes above kTitlePoints) are drawn this much smaller again, at the same
-    // widths: the layouts leave a 20 pt title one em above the line below it, where the
-    // body's lines are more than an em apart, and the stand-in's lower vowels and tails
-    // reach further below the baseline than the logical face's.
-    double titleScale = 1.0;
 };
-
-inline constexpr double kTitlePoints = 16;
 
 // The face a logical font name is drawn in. Names without a mapping are drawn as named.
 PrintFace printFace(const QString& logicalName);
 
-// The font a page's font setting is drawn in, at the given stretch (0: the face's own,
-// which keeps the logical widths at every size).
+// The font a page's font setting is drawn in, at the given stretch (0: the face's own).
 // Unhinted, so that widths scale with the resolution and measure alike on every device.
 QFont printFont(const QString& logicalName, double pointSize, int stretch = 0);
 
