@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "TestDatabase.h"
 #include "TextBoxInk.h"
 
 #include "common/WindowRegistry.h"
@@ -22,7 +23,8 @@ TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) {
     }
     t.context.windows.closeAll();
 
-    Order order(t.context);
+    const test::TestDatabase db;
+    Order order(t.context, db.path);
     order.show();
     test::expectTextFitsEveryTextBox(order.form(), "Order");
 }
