@@ -4,13 +4,17 @@
 case "$0" in */*) cd "${0%/*}" ;; esac
 source ./tools.sh
 install_missing
-# Nothing under src/ (nor the top CMakeLists.txt) changed since the program was linked: no
-# file edited, added, removed or renamed, as a folder's time changes with its entries. Then
-# the build is skipped, which saves Ninja's look over every globbed folder.
+# The program and the default database beside it (placed only where none is). When the
+# database is there and nothing under src/ or resources/ (nor the top CMakeLists.txt)
+# changed since the program was linked (no file edited, added, removed or renamed, as a
+# folder's time changes with its entries), the build is skipped, which saves Ninja's look
+# over every globbed folder.
 program=build/src/app/vantor
-if [ ! -x "$program" ] || [ -n "$(find CMakeLists.txt src -newer "$program" -print -quit)" ]; then
+if [ ! -x "$program" ] || [ ! -f build/src/app/vantor.db ] ||
+   [ -n "$(find CMakeLists.txt src resources -newer "$program" -print -quit)" ]; then
   # A failed build stops here (pipefail).
-  build build vantor | { grep -v -e '^ninja: no work to do\.$' -e 'Re-checking globbed directories' || true; }
+  build build vantor vantor_default_database |
+    { grep -v -e '^ninja: no work to do\.$' -e 'Re-checking globbed directories' || true; }
 fi
 # Qt wants a private runtime folder; a session without one (a bare X server, a container)
 # gets one of its own instead of a warning on every start. A folder of that name that is
