@@ -33,7 +33,7 @@ const QString kPercentTooltip = QStringLiteral("กดคำนวณเปอ�
 const QString kZero = QStringLiteral("0");
 
 // The box of a grid column in row 1 to 18.
-QString gridBox(const GridColumn& column, int row) { return QStringLiteral("Text%1").arg(column.firstBox + row - 1); }
+QString gridBox(const SummaryColumn& column, int row) { return QStringLiteral("Text%1").arg(column.firstBox + row - 1); }
 
 QString rowNumberText(int row) { return NumberText(std::int32_t(row)); }
 
@@ -90,7 +90,7 @@ std::vector<ControlRow> designRows() {
     for (int row = 1; row <= kSummaryRowCount; ++row) {
         const int top = kRowTops[static_cast<std::size_t>(row - 1)];
         for (std::size_t k = 0; k < kColumns.size(); ++k) {
-            const GridColumn& column = kColumns[k];
+            const SummaryColumn& column = kColumns[k];
             rows.push_back(ControlRow::textBox(gridBox(column, row), {column.left, top, column.width, kRowHeight})
                                .withText(k == 0 ? rowNumberText(row) : initial[k])
                                .withBack(kGridBack)
@@ -134,7 +134,7 @@ std::vector<ControlRow> designRows() {
 QStringList tabOrder() {
     QStringList order;
     for (int row = 1; row <= kSummaryRowCount; ++row)
-        for (const GridColumn& column : kColumns) order << gridBox(column, row);
+        for (const SummaryColumn& column : kColumns) order << gridBox(column, row);
     order << "Command18" << kManagementPercentBox << kManagementAmountBox << "Command19" << kTaxPercentBox
           << kTaxAmountBox << kPageNumberBox;
     for (const CommandButton& b : kCommandButtons) order << QString::fromLatin1(b.name);

@@ -43,8 +43,8 @@ qreal ruleY(int row) {  // the rule above ruled row `row`, 1 to 25
 qreal columnRule(int k) {  // 0 to 3
     if (k == 0) return px(kSheet.left) + 3;
     if (k == 3) return px(kSheet.left + kSheet.width) - 3;
-    const GridColumn& left = kColumns[static_cast<std::size_t>(k - 1)];
-    const GridColumn& right = kColumns[static_cast<std::size_t>(k)];
+    const SummaryColumn& left = kColumns[static_cast<std::size_t>(k - 1)];
+    const SummaryColumn& right = kColumns[static_cast<std::size_t>(k)];
     return (px(left.left + left.width) + px(right.left)) / 2;
 }
 

@@ -24,15 +24,15 @@ inline constexpr int kRowHeight = 210;
 
 // A column of the grid: its left and width, and the number of row 1's box (row i is
 // box first + i - 1).
-struct GridColumn {
+struct SummaryColumn {
     int left;
     int width;
     int firstBox;
 };
-inline constexpr GridColumn kNumberColumn{180, 375, 1};
-inline constexpr GridColumn kDescriptionColumn{720, 5000, 25};
-inline constexpr GridColumn kAmountColumn{6240, 1150, 121};
-inline constexpr std::array<GridColumn, 3> kColumns{kNumberColumn, kDescriptionColumn, kAmountColumn};
+inline constexpr SummaryColumn kNumberColumn{180, 375, 1};
+inline constexpr SummaryColumn kDescriptionColumn{720, 5000, 25};
+inline constexpr SummaryColumn kAmountColumn{6240, 1150, 121};
+inline constexpr std::array<SummaryColumn, 3> kColumns{kNumberColumn, kDescriptionColumn, kAmountColumn};
 
 // The lines under the grid.
 inline constexpr TwipsRect kSubTotal{6240, 4820, 1215, 255};          // Label1
