@@ -124,6 +124,45 @@ TEST(PageRendererTest, ALineIsCondensedToEndBeforeTheNextColumnOrThePrintableEdg
     EXPECT_EQ(lines[3].font.stretch(), kMinimumPrintStretch);
 }
 
+PageOp newPage() {
+    PageOp op;
+    op.kind = PageOp::Kind::NewPage;
+    return op;
+}
+
+// A column on one sheet does not narrow a line at the same Y of another sheet, and every
+// sheet of a job becomes a page of the PDF.
+TEST(PageRendererTest, SheetsAreLaidOutApartAndEachBecomesAPage) {
+    const QString longLabel = QStringLiteral(" 4.      Lean Concrete Volume, all footings");
+    Page page;
+    page.ops = {font(14), text(1000, 2100, longLabel), text(3600, 2100, QStringLiteral("Cu.M.")), newPage(),
+                text(1000, 2100, longLabel), newPage(), text(1000, 800, QStringLiteral("หน้า ๓"))};
+    EXPECT_EQ(page.sheetCount(), 3);
+    EXPECT_EQ(page.sheetOf(2), 0);
+    EXPECT_EQ(page.sheetOf(4), 1);
+    EXPECT_EQ(page.sheetOf(6), 2);
+
+    QImage image = paper(100, 100);
+    const auto lines = PageRenderer::layout(page, 11000, &image);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].limit, 3600);
+    EXPECT_EQ(lines[2].limit, 11000);
+    EXPECT_EQ(lines[2].font.stretch(), printFace(QStringLiteral("CordiaUPC")).stretch);
+
+    // Drawing on a device that cannot start a sheet stops at the first NewPage.
+    QPainter painter(&image);
+    EXPECT_FALSE(PageRenderer::draw(page, painter, &image));
+    painter.end();
+
+    PdfSink sink(test::outputPath(QStringLiteral("pdf-sink-three-sheets.pdf")));
+    ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+    QFile file(sink.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 3)
+        << "three sheets, three PDF pages";
+}
+
 TEST(PdfSinkTest, WritesAPdfAndReportsAFileItCannotWrite) {
     Page page;
     page.ops = {font(14), text(1000, 800, QStringLiteral("โครงการ: ทดสอบ")), rule(1000, 1650, 11000, 1650)};

@@ -2,15 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 namespace vantor {
 
-// One printed page as the ordered operations that make it, in twips from the top-left
+// One print job as the ordered operations that make it, in twips from the top-left
 // corner of the printable area. A printout builds a Page; a PrintSink puts it on paper,
-// into a file or into a test's record.
+// into a file or into a test's record. Most printouts are one sheet; NewPage ends a sheet
+// and starts the next, whose positions count from its own corner again.
 struct PageOp {
-    enum class Kind { Orientation, PaperSize, Font, Text, Rule, EndDoc };
+    enum class Kind { Orientation, PaperSize, Font, Text, Rule, EndDoc, NewPage };
     // The values an Orientation and a PaperSize operation carry.
     static constexpr int kPortrait = 1;
     static constexpr int kLandscape = 2;
@@ -31,8 +33,25 @@ struct PageOp {
 struct Page {
     std::vector<PageOp> ops;
 
+    // The number of sheets the job puts out: one more than its NewPage operations.
+    int sheetCount() const;
+    // The sheet (from 0) the operation at index op lies on.
+    int sheetOf(std::size_t op) const;
+
     bool operator==(const Page&) const = default;
 };
+
+inline int Page::sheetCount() const {
+    int sheets = 1;
+    for (const PageOp& op : ops) sheets += op.kind == PageOp::Kind::NewPage;
+    return sheets;
+}
+
+inline int Page::sheetOf(std::size_t op) const {
+    int sheet = 0;
+    for (std::size_t i = 0; i < op && i < ops.size(); ++i) sheet += ops[i].kind == PageOp::Kind::NewPage;
+    return sheet;
+}
 
 // What every printer, file or record of a page offers. print returns false when the page
 // could not be put out; the caller then tells the user.

@@ -18,14 +18,27 @@ constexpr double kTwipsPerInch = 1440;
 // Rules are drawn half a point wide: the printer's thinnest line is hard to see at 600 dpi.
 constexpr double kRuleWidthTwips = 10;
 
+// The sheet of every operation, in page order.
+std::vector<int> sheetsOf(const Page& page) {
+    std::vector<int> sheets(page.ops.size());
+    int sheet = 0;
+    for (std::size_t i = 0; i < page.ops.size(); ++i) {
+        sheet += page.ops[i].kind == PageOp::Kind::NewPage;
+        sheets[i] = sheet;
+    }
+    return sheets;
+}
+
 // The X the text line at index i has to end before: the nearest text that starts to its
-// right on the same Y, or the edge of the printable area.
-double limitOf(const Page& page, std::size_t i, double printableWidth) {
+// right on the same Y of the same sheet, or the edge of the printable area.
+double limitOf(const Page& page, const std::vector<int>& sheets, std::size_t i, double printableWidth) {
     const PageOp& line = page.ops[i];
     double limit = printableWidth;
-    for (const PageOp& other : page.ops)
-        if (other.kind == PageOp::Kind::Text && other.y == line.y && other.x > line.x)
+    for (std::size_t k = 0; k < page.ops.size(); ++k) {
+        const PageOp& other = page.ops[k];
+        if (other.kind == PageOp::Kind::Text && sheets[k] == sheets[i] && other.y == line.y && other.x > line.x)
             limit = std::min(limit, static_cast<double>(other.x));
+    }
     return limit;
 }
 
@@ -43,6 +56,7 @@ double PageRenderer::printableWidth(const QPaintDevice* device) {
 std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableWidth,
                                              const QPaintDevice* device) {
     std::vector<PlacedLine> lines;
+    const std::vector<int> sheets = sheetsOf(page);
     QString fontName;
     double pointSize = 0;
     for (std::size_t i = 0; i < page.ops.size(); ++i) {
@@ -55,7 +69,7 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
 
         PlacedLine placed;
         placed.op = i;
-        placed.limit = limitOf(page, i, printableWidth);
+        placed.limit = limitOf(page, sheets, i, printableWidth);
         placed.font = printFont(fontName, pointSize);
         const QString text = op.text();
         const double room = placed.limit - kColumnGap - op.x;
@@ -78,7 +92,8 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
     return lines;
 }
 
-void PageRenderer::draw(const Page& page, QPainter& painter, const QPaintDevice* device) {
+bool PageRenderer::draw(const Page& page, QPainter& painter, const QPaintDevice* device,
+                        const std::function<bool()>& newSheet) {
     const double sx = device->logicalDpiX() / kTwipsPerInch;
     const double sy = device->logicalDpiY() / kTwipsPerInch;
     QPen rulePen(Qt::black);
@@ -98,10 +113,13 @@ void PageRenderer::draw(const Page& page, QPainter& painter, const QPaintDevice*
         } else if (op.kind == PageOp::Kind::Rule) {
             painter.setPen(rulePen);
             painter.drawLine(QPointF(op.x * sx, op.y * sy), QPointF(op.x2 * sx, op.y2 * sy));
+        } else if (op.kind == PageOp::Kind::NewPage) {
+            if (!newSheet || !newSheet()) return false;
         } else if (op.kind == PageOp::Kind::EndDoc) {
             break;
         }
     }
+    return true;
 }
 
 bool PageRenderer::render(const Page& page, QPagedPaintDevice& device, QString* error) {
@@ -123,7 +141,11 @@ bool PageRenderer::render(const Page& page, QPagedPaintDevice& device, QString* 
     if (!painter.begin(&device))
         return fail(QStringLiteral("ไม่สามารถเริ่มงานพิมพ์ได้"));
 
-    draw(page, painter, &device);
+    // A sheet that cannot be started ends the job there; what was drawn is not a whole printout.
+    if (!draw(page, painter, &device, [&device] { return device.newPage(); })) {
+        painter.end();
+        return fail(QStringLiteral("เครื่องพิมพ์ไม่สามารถขึ้นหน้าใหม่ได้"));
+    }
     if (!painter.end())
         return fail(QStringLiteral("เครื่องพิมพ์ไม่สามารถพิมพ์หน้านี้ได้"));
     return true;

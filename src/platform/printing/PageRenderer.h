@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class QPaintDevice;
@@ -26,6 +27,9 @@ struct PlacedLine {
 // paged device puts its painter's origin; a line is placed by the top of its text, so
 // its baseline lies one ascent below its Y.
 //
+// A Page may hold several sheets (NewPage between them): each sheet's lines are placed and
+// measured against the other lines of that sheet only.
+//
 // Every line is drawn in its page font's stand-in (PrintFont.h). A line that would not end
 // before the next column on its Y (or inside the printable width) is condensed further
 // until it does, down to kMinimumPrintStretch; below that it runs on, as a line may.
@@ -45,8 +49,11 @@ public:
     static double printableWidth(const QPaintDevice* device);
 
     // Draws the page's lines and rules with a painter that is active on device, whose
-    // origin is the printable area's corner.
-    static void draw(const Page& page, QPainter& painter, const QPaintDevice* device);
+    // origin is the printable area's corner. At a NewPage operation it calls newSheet,
+    // which starts the next sheet on the device; without one, or when it fails, drawing
+    // stops there and draw returns false.
+    static bool draw(const Page& page, QPainter& painter, const QPaintDevice* device,
+                     const std::function<bool()>& newSheet = {});
 
     // Applies the page's orientation and paper, draws it and ends the document. On failure
     // returns false and tells why (in Thai) through error.

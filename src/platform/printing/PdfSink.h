@@ -9,7 +9,8 @@ class QPdfWriter;
 namespace vantor {
 
 // Renders a Page into a PDF file, with the drawing code of the printer: a person can look
-// at a printout without paper. The file is written anew for every page.
+// at a printout without paper. The file is written anew for every job, a PDF page for
+// each of its sheets.
 class PdfSink : public PrintSink {
 public:
     // The unprintable border of a usual office printer; the page's origin lies inside it,

@@ -6,7 +6,8 @@
 
 namespace vantor {
 
-// Keeps every page it is given; can be told to fail, as a printer without paper would.
+// Keeps every job it is given, one Page a job however many sheets it holds; can be told
+// to fail, as a printer without paper would.
 class RecordingSink : public PrintSink {
 public:
     bool print(const Page& page) override {
