@@ -1,3 +1,4 @@
+#include "PrintFit.h"
 #include "PrintedInk.h"
 #include "TestContext.h"
 
@@ -440,28 +441,7 @@ TEST(PrintoutsTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) 
             PdfSink sink(file);
             ASSERT_TRUE(sink.print(page)) << what << ": " << sink.lastError().toStdString();
 
-            QPdfWriter device(test::outputPath(QStringLiteral("measure.pdf")));
-            PdfSink::setUp(device);
-            const double printable = device.width() * 1440.0 / device.logicalDpiX();
-            EXPECT_GT(printable, 11000) << "the rules must fit the printable width";
-
-            const auto lines = PageRenderer::layout(page, printable, &device);
-            int textOps = 0;
-            for (const PageOp& op : page.ops) textOps += op.kind == Kind::Text;
-            ASSERT_EQ(static_cast<int>(lines.size()), textOps) << what;
-
-            for (const PlacedLine& line : lines) {
-                const PageOp& op = page.ops[line.op];
-                double nextColumn = printable;
-                for (const PageOp& other : page.ops)
-                    if (other.kind == Kind::Text && other.y == op.y && other.x > op.x)
-                        nextColumn = std::min(nextColumn, double(other.x));
-                const QFontMetricsF metrics(line.font, &device);
-                const double end = op.x + metrics.horizontalAdvance(op.text()) * 1440.0 / device.logicalDpiX();
-                EXPECT_LT(end, nextColumn) << what << ": \"" << op.text().toStdString() << "\" at (" << op.x
-                                           << ", " << op.y << ") ends at " << end;
-                EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << what;
-            }
+            test::ExpectEveryLineFits(page, what);
         }
     }
 }

@@ -1,0 +1,106 @@
+#include "platform/report/ReportData.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace vantor {
+
+int ReportData::column(const QString& field) const {
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(field, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+QString cannotPrint() { return QStringLiteral(" จึงพิมพ์รายการข้อมูลไม่ได้"); }
+
+// Reads within one connection of its own, which is gone again when the read ends.
+ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportTemplate& report) {
+    db.setDatabaseName(databasePath);
+    // Read-only: the report never writes, and SQLite then never creates a missing file.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        throw ReportFault(QStringLiteral("เปิดแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") + cannotPrint() +
+                          QStringLiteral("\n(") + db.lastError().text() + QLatin1Char(')'));
+
+    // The table's name as the file spells it; the template's text never goes into SQL.
+    QString table;
+    for (const QString& name : db.tables())
+        if (name.compare(report.table, Qt::CaseInsensitive) == 0) table = name;
+    if (table.isEmpty()) {
+        const QSqlError error = db.lastError();
+        throw ReportFault(error.type() != QSqlError::NoError
+                              ? QStringLiteral("อ่านแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") +
+                                    cannotPrint() + QStringLiteral("\n(") + error.text() + QLatin1Char(')')
+                              : QStringLiteral("ไม่พบตาราง ") + report.table + QStringLiteral(" ในแฟ้มฐานข้อมูล ") +
+                                    databasePath + cannotPrint());
+    }
+
+    // rowid is the order rows were added in: the table's own order.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + db.driver()->escapeIdentifier(table, QSqlDriver::TableName) +
+                    QStringLiteral(" ORDER BY rowid")))
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + table + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
+                          QLatin1Char(')'));
+
+    ReportData data;
+    std::vector<int> positions;
+    const QSqlRecord record = query.record();
+    for (const ReportItem* item : report.fieldItems()) {
+        if (data.column(item->text) >= 0) continue;
+        const int position = record.indexOf(item->text);  // without regard to letter case
+        if (position < 0)
+            throw ReportFault(QStringLiteral("แบบรายงานไม่ตรงกับแฟ้มฐานข้อมูล") + cannotPrint() + QStringLiteral("\nบรรทัดที่ ") +
+                              WholeNumberText(item->line) + QStringLiteral(" (") + item->key +
+                              QStringLiteral("): ไม่มีช่องข้อมูล \"") + item->text + QStringLiteral("\" ในตาราง ") + table);
+        data.fields.push_back(item->text);
+        positions.push_back(position);
+    }
+
+    while (query.next()) {
+        std::vector<QVariant> row;
+        row.reserve(positions.size());
+        for (int position : positions) {
+            const QVariant value = query.value(position);
+            row.push_back(value.isNull() ? QVariant() : value);
+        }
+        data.rows.push_back(std::move(row));
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + table + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+                          QStringLiteral(" ไม่ครบ") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
+                          QLatin1Char(')'));
+    return data;
+}
+
+} // namespace
+
+ReportData ReadReportData(const QString& databasePath, const ReportTemplate& report) {
+    if (databasePath.isEmpty())
+        throw ReportFault(QStringLiteral("ไม่ได้กำหนดแฟ้มฐานข้อมูลของรายงาน") + cannotPrint());
+    if (!QFileInfo(databasePath).isFile())
+        throw ReportFault(QStringLiteral("ไม่พบแฟ้มฐานข้อมูล ") + databasePath + cannotPrint());
+
+    // A connection of its own, closed and removed however the read ends.
+    struct Connection {
+        QString name;
+        ~Connection() {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    };
+    static std::atomic<int> connections{0};
+    const Connection connection{QStringLiteral("vantor-report-") + WholeNumberText(++connections)};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection.name);
+    return readFrom(db, databasePath, report);
+}
+
+} // namespace vantor

@@ -1,0 +1,447 @@
+#include "PrintFit.h"
+#include "TestContext.h"
+
+#include "platform/printing/PdfSink.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Thai in failure messages, not code units.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vantor {
+namespace {
+
+using Kind = PageOp::Kind;
+
+const QString kShippedTemplate = QStringLiteral(VANTOR_RESOURCE_DIR "/vantor.rpt");
+const QDate kPrintDay(2026, 12, 13);
+
+struct CountedRow {
+    QString name;
+    QVariant unit;
+};
+
+// Writes the counted list of a fresh database file (with the catalogue table beside it,
+// as the program's file has), replacing whatever rows it held.
+void writeList(const QString& path, const std::vector<CountedRow>& rows) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS data1 (code INTEGER, name TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS data2 (Name TEXT, Unit INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM data2")));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO data2 (Name, Unit) VALUES (?, ?)"));
+        for (const CountedRow& row : rows) {
+            q.addBindValue(row.name);
+            q.addBindValue(row.unit);
+            ASSERT_TRUE(q.exec());
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+// Names with marks stacked above and below their consonants, and quantities up to 9,999.
+const std::vector<CountedRow> kSmallList = {
+    {QStringLiteral("เครื่องปั๊มน้ำอัตโนมัติ"), 1500},
+    {QStringLiteral("ลวดผูกเหล็ก                   "), 2},  // stored padded, as the catalogue pads
+    {QStringLiteral("ท่อน้ำทิ้งพีวีซี ชั้น ๘.๕ ฟุ้ง"), 9999},
+};
+
+// 201 rows, the most the list holds, every tenth name long, one of them longer than the
+// template prints (100 characters); the total passes 1,000,000.
+constexpr int kCutRow = 200;
+std::vector<CountedRow> fullList() {
+    std::vector<CountedRow> rows;
+    for (int i = 1; i <= 201; ++i) {
+        QString name = QStringLiteral("รายการที่ ") + WholeNumberText(i) + QStringLiteral(" ปูนซีเมนต์ผสมเสร็จ");
+        if (i % 10 == 0)
+            name += QStringLiteral(" สำหรับงานพื้นชั้นที่สองกั้นห้องน้ำ ผนังกันซึมเกรดพิเศษ (ถุงละ ๕๐ กิโลกรัม) ส่งถึงหน้างาน");
+        if (i == kCutRow) name = QString(150, QLatin1Char('W'));
+        rows.push_back({name, 4000 + 20 * i});
+    }
+    return rows;
+}
+
+struct ReportFixture : ::testing::Test {
+    QTemporaryDir dir;
+    test::TestContext t;
+    ReportControl report{t.sink, t.dialogs, [] { return kPrintDay; }};
+
+    QString database() const { return dir.filePath(QStringLiteral("vantor.db")); }
+
+    // A press of the main window's print button: the four settings, in their order.
+    void press(const QString& templatePath = kShippedTemplate) {
+        report.DataFiles(0) = database();
+        report.ReportFileName = templatePath;
+        report.Destination = ReportControl::crptToPrinter;
+        report.setAction(1);
+    }
+};
+
+// The expected job, written out step by step.
+PageOp op(Kind kind) {
+    PageOp o;
+    o.kind = kind;
+    return o;
+}
+PageOp font(double size) {
+    PageOp o = op(Kind::Font);
+    o.fontName = QStringLiteral("CordiaUPC");
+    o.fontSize = size;
+    return o;
+}
+PageOp text(int x, int y, QStringList items) {
+    PageOp o = op(Kind::Text);
+    o.x = x;
+    o.y = y;
+    o.items = std::move(items);
+    return o;
+}
+PageOp rule(int x1, int y1, int x2, int y2) {
+    PageOp o = op(Kind::Rule);
+    o.x = x1;
+    o.y = y1;
+    o.x2 = x2;
+    o.y2 = y2;
+    return o;
+}
+
+TEST_F(ReportFixture, ASmallListPrintsAsOneSheetWithItsCountAndTotal) {
+    writeList(database(), kSmallList);
+    press();
+    EXPECT_TRUE(t.dialogs.calls.empty()) << t.dialogs.messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+
+    PageOp portrait = op(Kind::Orientation);
+    portrait.value = PageOp::kPortrait;
+    PageOp a4 = op(Kind::PaperSize);
+    a4.value = PageOp::kPaperA4;
+    Page expected;
+    expected.ops = {
+        portrait, a4,
+        // page header, from the top at 600
+        rule(1000, 1600, 11000, 1600), rule(1000, 2000, 11000, 2000),
+        font(20), text(1000, 600, {QStringLiteral("รายการนับจำนวนวัสดุและอุปกรณ์")}),
+        font(14), text(9600, 700, {QStringLiteral("หน้า "), QStringLiteral("1")}),
+        text(1000, 1100, {QStringLiteral("วันที่พิมพ์ "), QStringLiteral("13/12/2569")}),
+        text(1000, 1650, {QStringLiteral("รายการ")}), text(9000, 1650, {QStringLiteral("จำนวน")}),
+        // one line a row, 300 apart; trailing blanks of a name are not printed
+        text(1000, 2100, {QStringLiteral("เครื่องปั๊มน้ำอัตโนมัติ")}), text(9000, 2100, {QStringLiteral("1,500")}),
+        text(1000, 2400, {QStringLiteral("ลวดผูกเหล็ก")}), text(9000, 2400, {QStringLiteral("2")}),
+        text(1000, 2700, {QStringLiteral("ท่อน้ำทิ้งพีวีซี ชั้น ๘.๕ ฟุ้ง")}), text(9000, 2700, {QStringLiteral("9,999")}),
+        // report footer
+        rule(1000, 3100, 11000, 3100), rule(8900, 3650, 11000, 3650), rule(8900, 3700, 11000, 3700),
+        font(16), text(1000, 3200, {QStringLiteral("รวม "), QStringLiteral("3"), QStringLiteral(" รายการ")}),
+        text(7000, 3200, {QStringLiteral("รวมจำนวน")}), text(9000, 3200, {QStringLiteral("11,501")}),
+        op(Kind::EndDoc)};
+    ASSERT_EQ(t.sink.pages[0].ops.size(), expected.ops.size());
+    for (std::size_t i = 0; i < expected.ops.size(); ++i)
+        EXPECT_EQ(t.sink.pages[0].ops[i], expected.ops[i]) << "operation " << i << ": "
+                                                            << t.sink.pages[0].ops[i].text().toStdString();
+    test::ExpectEveryLineFits(t.sink.pages[0], "small list");
+}
+
+TEST_F(ReportFixture, AnEmptyListPrintsItsHeadingAndZeroTotals) {
+    writeList(database(), {});
+    press();
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+    const Page& page = t.sink.pages[0];
+    EXPECT_EQ(page.sheetCount(), 1);
+    QStringList texts;
+    for (const PageOp& o : page.ops)
+        if (o.kind == Kind::Text) texts << o.text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("รวม 0 รายการ")));
+    EXPECT_EQ(texts.last(), QStringLiteral("0"));
+}
+
+// The rows of every sheet, split at the new-page operations.
+std::vector<std::vector<PageOp>> sheetsOf(const Page& page) {
+    std::vector<std::vector<PageOp>> sheets(1);
+    for (const PageOp& o : page.ops) {
+        if (o.kind == Kind::NewPage)
+            sheets.emplace_back();
+        else if (o.kind == Kind::Text || o.kind == Kind::Rule)
+            sheets.back().push_back(o);
+    }
+    return sheets;
+}
+
+TEST_F(ReportFixture, AFullListRunsOnOverSheetsWithTheHeaderOnEachAndTheTotalsOnTheLast) {
+    const std::vector<CountedRow> rows = fullList();
+    writeList(database(), rows);
+    press();
+    ASSERT_EQ(t.sink.pages.size(), 1u) << "one job";
+    const Page& page = t.sink.pages[0];
+    const auto sheets = sheetsOf(page);
+    // Rows start at 2100 and keep 300 each above the foot at 15400: 44 a sheet.
+    ASSERT_EQ(sheets.size(), 5u);
+    EXPECT_EQ(page.sheetCount(), 5);
+
+    const int headerOps = 7;  // two rules, five lines
+    int row = 0;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        const auto& sheet = sheets[s];
+        ASSERT_GE(sheet.size(), std::size_t(headerOps));
+        for (int i = 0; i < headerOps; ++i) {
+            PageOp want = sheets[0][i];
+            if (want.text().startsWith(QStringLiteral("หน้า "))) want.items[1] = WholeNumberText(s + 1);
+            EXPECT_EQ(sheet[i], want) << "sheet " << s + 1 << " header operation " << i;
+        }
+        int y = 2100;
+        std::size_t i = headerOps;
+        for (; i + 1 < sheet.size() && sheet[i].kind == Kind::Text && sheet[i].x == 1000 && sheet[i].y == y;
+             i += 2, y += 300, ++row) {
+            EXPECT_EQ(sheet[i].text(), row + 1 == kCutRow ? rows[row].name.left(100) : rows[row].name)
+                << "row " << row + 1;
+            EXPECT_EQ(sheet[i + 1], text(9000, y, {NumberFormat{true, 1}.apply(rows[row].unit.toInt())}))
+                << "row " << row + 1;
+        }
+        EXPECT_LE(y, 15400) << "sheet " << s + 1 << " ends at its foot";
+        if (s + 1 < sheets.size()) {
+            EXPECT_EQ(i, sheet.size()) << "sheet " << s + 1 << " holds rows only below its header";
+            EXPECT_EQ(y, 2100 + 44 * 300) << "sheet " << s + 1 << " is filled";
+        } else {
+            ASSERT_EQ(sheet.size() - i, 6u) << "the footer's three rules and three lines";
+            EXPECT_EQ(sheet[i + 3].text(), QStringLiteral("รวม 201 รายการ"));
+            EXPECT_EQ(sheet[i + 5].text(), QStringLiteral("1,210,020"));
+            EXPECT_EQ(sheet[i + 5].y, y + 200);
+        }
+    }
+    EXPECT_EQ(row, 201) << "every row printed once, in the table's order";
+
+    test::ExpectEveryLineFits(page, "201 rows");
+    PdfSink pdf(test::outputPath(QStringLiteral("counted-list-201-rows.pdf")));
+    EXPECT_TRUE(pdf.print(page)) << pdf.lastError().toStdString();
+}
+
+TEST_F(ReportFixture, EachPressPrintsTheRowsStoredAtThatMoment) {
+    writeList(database(), kSmallList);
+    press();
+    writeList(database(), {{QStringLiteral("อิฐมอญ"), 1500}, {QStringLiteral("ทรายหยาบ"), 7}});
+    press();
+    ASSERT_EQ(t.sink.pages.size(), 2u) << "two presses, two jobs";
+    auto lines = [](const Page& page) {
+        QStringList texts;
+        for (const PageOp& o : page.ops)
+            if (o.kind == Kind::Text && o.y >= 2100) texts << o.text();
+        return texts;
+    };
+    EXPECT_EQ(lines(t.sink.pages[0]).mid(0, 2),
+              (QStringList{QStringLiteral("เครื่องปั๊มน้ำอัตโนมัติ"), QStringLiteral("1,500")}));
+    EXPECT_EQ(lines(t.sink.pages[1]), (QStringList{QStringLiteral("อิฐมอญ"), QStringLiteral("1,500"),
+                                                   QStringLiteral("ทรายหยาบ"), QStringLiteral("7"),
+                                                   QStringLiteral("รวม 2 รายการ"), QStringLiteral("รวมจำนวน"),
+                                                   QStringLiteral("1,507")}));
+}
+
+// A template that differs from the shipped one by a few replaced texts.
+QByteArray shippedWith(const std::vector<std::pair<const char*, const char*>>& replacements) {
+    QFile file(kShippedTemplate);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray json = file.readAll();
+    for (const auto& [from, to] : replacements) {
+        EXPECT_TRUE(json.contains(from)) << from;
+        json.replace(from, to);
+    }
+    return json;
+}
+
+// Every fault of a print: one Thai message, and nothing reaches the printer.
+TEST_F(ReportFixture, EveryFailureIsToldInThaiAndPrintsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(ReportFixture&)> arrange;
+        QStringList expected;  // parts of the message
+    };
+    auto templateFile = [](ReportFixture& f, const QByteArray& json) {
+        const QString path = f.dir.filePath(QStringLiteral("vantor.rpt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+        return path;
+    };
+    const std::vector<Case> cases = {
+        {"missing template",
+         [](ReportFixture& f) { f.press(f.dir.filePath(QStringLiteral("vantor.rpt"))); },
+         {QStringLiteral("ไม่พบแบบรายงาน"), QStringLiteral("vantor.rpt")}},
+        {"malformed template",
+         [&](ReportFixture& f) { f.press(templateFile(f, shippedWith({{"\"top\": 600,", "\"top\": 600"}}))); },
+         {QStringLiteral("ใช้ไม่ได้"), QStringLiteral("บรรทัดที่ 2"), QStringLiteral("JSON")}},
+        {"a field the table lacks",
+         [&](ReportFixture& f) { f.press(templateFile(f, shippedWith({{"\"field\": \"Unit\"", "\"field\": \"Units\""}}))); },
+         {QStringLiteral("บรรทัดที่ 27"), QStringLiteral("detail.lines[1].items[0].field"), QStringLiteral("\"Units\""),
+          QStringLiteral("data2")}},
+        {"a table the file lacks",
+         [&](ReportFixture& f) { f.press(templateFile(f, shippedWith({{"\"data2\"", "\"data3\""}}))); },
+         {QStringLiteral("ไม่พบตาราง data3")}},
+        {"missing database",
+         [](ReportFixture& f) {
+             QFile::remove(f.database());
+             f.press();
+             EXPECT_FALSE(QFile::exists(f.database())) << "a missing file is never created";
+         },
+         {QStringLiteral("ไม่พบแฟ้มฐานข้อมูล"), QStringLiteral("vantor.db")}},
+        {"a file that is no database",
+         [](ReportFixture& f) {
+             QFile file(f.database());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(4096, 'x'));
+             file.close();
+             f.press();
+         },
+         {QStringLiteral("แฟ้มฐานข้อมูล"), QStringLiteral("ไม่ได้")}},
+        {"a quantity that is no number",
+         [](ReportFixture& f) {
+             writeList(f.database(), {{QStringLiteral("อิฐมอญ"), 5}, {QStringLiteral("ทราย"), QStringLiteral("ห้า")}});
+             f.press();
+         },
+         {QStringLiteral("แถวที่ 2"), QStringLiteral("Unit")}},
+        {"the printer fails",
+         [](ReportFixture& f) {
+             f.t.sink.failNext = true;
+             f.press();
+         },
+         {QStringLiteral("ไม่สามารถพิมพ์ได้")}},
+        {"a destination other than the printer",
+         [](ReportFixture& f) {
+             f.report.DataFiles(0) = f.database();
+             f.report.ReportFileName = kShippedTemplate;
+             f.report.Destination = ReportControl::crptToWindow;
+             f.report.setAction(1);
+         },
+         {QStringLiteral("เครื่องพิมพ์")}},
+    };
+    for (const Case& c : cases) {
+        ReportFixture& f = *this;
+        QFile::remove(f.dir.filePath(QStringLiteral("vantor.rpt")));
+        QFile::remove(database());
+        t.sink.failNext = false;
+        writeList(database(), kSmallList);
+        c.arrange(f);
+        EXPECT_TRUE(t.sink.pages.empty()) << c.what;
+        ASSERT_EQ(t.dialogs.calls.size(), 1u) << c.what;
+        const auto& call = t.dialogs.calls[0];
+        EXPECT_EQ(call.kind, QStringLiteral("message")) << c.what;
+        EXPECT_EQ(call.icon, Dialogs::Icon::Critical) << c.what;
+        for (const QString& part : c.expected)
+            EXPECT_TRUE(call.text.contains(part)) << c.what << ": " << call.text.toStdString();
+        t.dialogs.calls.clear();
+        t.sink.pages.clear();
+    }
+}
+
+TEST(ReportTemplateTest, TheShippedTemplateReads) {
+    const ReportTemplate r = ReadReportTemplate(kShippedTemplate);
+    EXPECT_EQ(r.table, QStringLiteral("data2"));
+    EXPECT_EQ(r.orientation, PageOp::kPortrait);
+    EXPECT_EQ(r.paper, PageOp::kPaperA4);
+    QStringList fields;
+    for (const ReportItem* item : r.fieldItems()) fields << item->text;
+    EXPECT_EQ(fields, (QStringList{"Name", "Unit", "Name", "Unit"}));
+    ASSERT_EQ(r.detail.lines.size(), 2u);
+    EXPECT_TRUE(r.detail.lines[1].items[0].formatted);
+    EXPECT_EQ(r.detail.lines[1].items[0].format, (NumberFormat{true, 1}));
+}
+
+// Each fault names the line and the key at fault.
+TEST(ReportTemplateTest, AFaultyTemplateIsRefusedWithItsLineAndKey) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> change;
+        QString line;
+        QString key;
+    };
+    const std::vector<Case> cases = {
+        {{{"\"height\": 300,", "\"heigth\": 300,"}}, QStringLiteral("บรรทัดที่ 24"), QStringLiteral("detail.heigth")},
+        {{{"\"height\": 300,", ""}}, QStringLiteral("บรรทัดที่ 23"), QStringLiteral("detail.height")},
+        {{{"\"font\": \"total\", \"items\": [{ \"sum\"", "\"font\": \"bold\", \"items\": [{ \"sum\""}},
+         QStringLiteral("บรรทัดที่ 35"), QStringLiteral("reportFooter.lines[2].font")},
+        {{{"\"field\": \"Unit\", \"format\": \"##,##0\"", "\"field\": \"Unit\", \"format\": \"#.##\""}}, QStringLiteral("บรรทัดที่ 27"),
+         QStringLiteral("detail.lines[1].items[0].format")},
+        {{{"{ \"count\": \"Name\"", "{ \"field\": \"Name\""}}, QStringLiteral("บรรทัดที่ 33"),
+         QStringLiteral("reportFooter.lines[0].items[1].field")},
+        {{{"\"special\": \"printDate\"", "\"special\": \"today\""}}, QStringLiteral("บรรทัดที่ 14"),
+         QStringLiteral("pageHeader.lines[2].items[1].special")},
+        {{{"\"bottom\": 15400", "\"bottom\": 1500"}}, QStringLiteral("บรรทัดที่ 24"), QStringLiteral("detail.height")},
+        {{{"\"paper\": \"A4\"", "\"paper\": \"A3\""}}, QStringLiteral("บรรทัดที่ 2"), QStringLiteral("page.paper")},
+        {{{"\"y\": 1050, \"font\": \"body\",  \"items\": [\"รายการ\"]", "\"y\": 1500, \"font\": \"body\",  \"items\": [\"รายการ\"]"}},
+         QStringLiteral("บรรทัดที่ 15"), QStringLiteral("pageHeader.lines[3].y")},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = shippedWith(c.change);
+        try {
+            ParseReportTemplate(json, QStringLiteral("/x/vantor.rpt"));
+            ADD_FAILURE() << "accepted: " << c.key.toStdString();
+        } catch (const ReportFault& fault) {
+            EXPECT_TRUE(fault.message().startsWith(QStringLiteral("แบบรายงาน /x/vantor.rpt ใช้ไม่ได้")))
+                << fault.message().toStdString();
+            EXPECT_TRUE(fault.message().contains(c.line + QStringLiteral(" (") + c.key + QStringLiteral("):")))
+                << c.key.toStdString() << ": " << fault.message().toStdString();
+        }
+    }
+    // Not JSON at all, and JSON that is not a template.
+    for (const auto& [json, line] : std::vector<std::pair<QByteArray, QString>>{
+             {"{\n  \"page\": {\n    \"top\": 1,,\n", QStringLiteral("บรรทัดที่ 3: เขียนผิดรูปแบบ JSON")},
+             {"[1, 2]", QStringLiteral("บรรทัดที่ 1: แบบรายงานต้องเป็นกลุ่มค่า { }")}}) {
+        try {
+            ParseReportTemplate(json, QStringLiteral("t.rpt"));
+            ADD_FAILURE() << json.toStdString();
+        } catch (const ReportFault& fault) {
+            EXPECT_TRUE(fault.message().contains(line)) << fault.message().toStdString();
+        }
+    }
+}
+
+TEST(ReportTemplateTest, NumbersPrintWithTheirFormat) {
+    struct Case {
+        const char* pattern;
+        std::int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"##,##0", 0, "0"},          {"##,##0", 1502, "1,502"},         {"##,##0", 999, "999"},
+        {"##,##0", 1000, "1,000"},   {"##,##0", 1210020, "1,210,020"}, {"##,##0", -1502, "-1,502"},
+        {"0000", 42, "0042"},        {"#", 0, ""},                      {"#", 123456, "123456"},
+        {"##,##0", INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const Case& c : cases) {
+        NumberFormat f;
+        ASSERT_TRUE(NumberFormat::parse(QString::fromLatin1(c.pattern), &f)) << c.pattern;
+        EXPECT_EQ(f.apply(c.value), QString::fromLatin1(c.text)) << c.pattern << " " << c.value;
+    }
+    NumberFormat f;
+    for (const char* bad : {"", ",", "#.##", "0.00", "##,##0 บาท"})
+        EXPECT_FALSE(NumberFormat::parse(QString::fromUtf8(bad), &f)) << bad;
+    EXPECT_EQ(PrintDateText(QDate(2027, 1, 5)), QStringLiteral("05/01/2570"));
+}
+
+// A cut name keeps each consonant with the marks stacked on it.
+TEST(ReportLayoutTest, ANameLongerThanItsRoomIsCutBetweenWholeCharacters) {
+    ReportTemplate r = ParseReportTemplate(
+        shippedWith({{"\"maxChars\": 100", "\"maxChars\": 3"}}), QStringLiteral("t.rpt"));
+    ReportData data;
+    data.fields = QStringList{"Name", "Unit"};
+    data.rows = {{QStringLiteral("ปั๊มน้ำบาดาล"), 5}, {QStringLiteral("ทีวี"), QVariant()}};
+    const Page page = ComposeReport(r, data, kPrintDay);
+    QStringList details;
+    for (const PageOp& o : page.ops)
+        if (o.kind == Kind::Text && o.y >= 2100 && o.y < 2700) details << o.text();
+    EXPECT_EQ(details, (QStringList{QStringLiteral("ปั๊มน้ำ"), QStringLiteral("5"), QStringLiteral("ทีวี"),
+                                    QString()}));
+}
+
+} // namespace
+} // namespace vantor
+
