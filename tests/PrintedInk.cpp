@@ -48,10 +48,17 @@ void expectLinesKeepClearOfTheLinesBelow(const Page& page, const std::string& wh
     QPdfWriter device(outputPath(QStringLiteral("measure-heights.pdf")));
     PdfSink::setUp(device);
     const std::vector<LineInk> inks = pageInk(page, &device);
+    // Lines of different sheets of a job never meet.
+    std::vector<int> sheet(page.ops.size());
+    for (std::size_t i = 0, s = 0; i < page.ops.size(); ++i) {
+        s += page.ops[i].kind == PageOp::Kind::NewPage;
+        sheet[i] = static_cast<int>(s);
+    }
     for (const LineInk& upper : inks) {
         for (const LineInk& lower : inks) {
             const PageOp& a = page.ops[upper.op];
             const PageOp& b = page.ops[lower.op];
+            if (sheet[upper.op] != sheet[lower.op]) continue;
             if (b.y <= a.y || lower.right <= upper.left || lower.left >= upper.right) continue;
             EXPECT_LT(upper.bottom, lower.top)
                 << what << ": \"" << a.text().toStdString() << "\" at (" << a.x << ", " << a.y

@@ -22,9 +22,9 @@ struct LineInk {
 std::vector<LineInk> pageInk(const Page& page, const QPaintDevice* device);
 
 // Fails the test for every text line whose ink reaches down to the ink of a line below it
-// that shares some of its width (a lower vowel or a tail touching the marks above the next
-// line), measured on the PDF device the printouts are also written with. `what` names the
-// printout in the message.
+// on the same sheet that shares some of its width (a lower vowel or a tail touching the
+// marks above the next line), measured on the PDF device the printouts are also written
+// with. `what` names the printout in the message.
 void expectLinesKeepClearOfTheLinesBelow(const Page& page, const std::string& what);
 
 } // namespace vantor::test

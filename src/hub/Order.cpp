@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPainter>
 #include <QRadioButton>
@@ -157,7 +159,8 @@ QString unitText(const QVariant& value) {
 
 Order::Order(Context& context, QString databasePath)
     : endProgram([] { QCoreApplication::quit(); }), context_(context), databasePath_(std::move(databasePath)),
-      materials_(context.dialogs) {
+      materials_(context.dialogs),
+      CrystalReport1(context.printSink, context.dialogs) {
     // The name box and the counters follow the lists even when a grid or a bar moved them
     // outside any button's handler; a closed window has no box to fill.
     materials_.showName = [this](const QString& name) {
@@ -248,8 +251,19 @@ void Order::connectHandlers() {
                           {"Command14", &Order::Command14_Click}, {"Command15", &Order::Command15_Click},
                           {"Command16", &Order::Command16_Click}, {"cmdExit", &Order::cmdExit_Click},
                           {"cmdDA", &Order::cmdDA_Click},         {"cmdDD", &Order::cmdDD_Click},
-                          {"cmdAdd", &Order::cmdAdd_Click},       {"cmdDel", &Order::cmdDel_Click}});
+                          {"cmdAdd", &Order::cmdAdd_Click},       {"cmdDel", &Order::cmdDel_Click},
+                          {"cmdPrint", &Order::cmdPrint_Click}});
     connectArrayClicks<Order>(controls_, context_.dialogs, "optCode", kGroupButtonCount, this, &Order::optCode_Click);
+}
+
+// The list printout: the template beside the program, over the program's database, to the
+// printer. Every press reads both afresh; the control tells the user what went wrong.
+void Order::cmdPrint_Click() {
+    const QDir folder = QFileInfo(databasePath_).absoluteDir();
+    CrystalReport1.DataFiles(0) = databasePath_;
+    CrystalReport1.ReportFileName = folder.filePath(QStringLiteral("vantor.rpt"));
+    CrystalReport1.Destination = ReportControl::crptToPrinter;
+    CrystalReport1.setAction(1);
 }
 
 void Order::cmdCal_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV1B); }

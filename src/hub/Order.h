@@ -3,6 +3,7 @@
 #include "hub/Materials.h"
 #include "platform/forms/ControlTable.h"
 #include "platform/forms/FormWindow.h"
+#include "platform/report/ReportControl.h"
 
 #include <QPointer>
 #include <functional>
@@ -49,6 +50,7 @@ public:
     void cmdDD_Click();
     void cmdAdd_Click();
     void cmdDel_Click();
+    void cmdPrint_Click();
 
     // The catalogue, the counted list and their counters.
     Materials& materials() { return materials_; }
@@ -67,6 +69,8 @@ private:
     QString databasePath_;
     Materials materials_;
     bool loaded_ = false;
+    // The report control, held for the window's lifetime; only the list printout uses it.
+    ReportControl CrystalReport1;
     QPointer<FormWindow> form_;
     Controls controls_;
 };

@@ -4,6 +4,7 @@
 #include "hub/Order.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,44 @@ TEST_F(OrderFixture, ExitEndsOnlyAfterOk) {
     ASSERT_EQ(t.dialogs.calls.size(), 2u);
     EXPECT_EQ(t.dialogs.calls[1].text, "คุณแน่ใจหรือว่าจะออกจากโปรแกรม KARV-02B?");
     EXPECT_EQ(t.dialogs.calls[1].title, "ออกจากโปรแกรม KARV-02B");
+}
+
+// The print button prints the template beside the database over it, each press with the
+// rows the window has stored by then.
+TEST_F(OrderFixture, PrintButtonPrintsTheCountedListAsStoredAtEachPress) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTOR_RESOURCE_DIR "/vantor.rpt"), db.dir.filePath(QStringLiteral("vantor.rpt"))));
+    auto count = [&](const char* name, const char* quantity) {
+        type("txtName", name);
+        type("txtUnit", quantity);
+        pressOn(order, "cmdAdd");
+    };
+    count("อิฐมอญ", "1500");
+    count("ทรายหยาบ", "2");
+    pressOn(order, "cmdPrint");
+    count("ทรายหยาบ", "5");
+    pressOn(order, "cmdPrint");
+
+    EXPECT_TRUE(t.dialogs.calls.empty()) << t.dialogs.messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.sink.pages.size(), 2u);
+    auto printed = [](const Page& page) {
+        QStringList texts;
+        for (const PageOp& op : page.ops)
+            if (op.kind == PageOp::Kind::Text && op.y >= 2100) texts << op.text();
+        return texts;
+    };
+    EXPECT_EQ(printed(t.sink.pages[0]), (QStringList{"อิฐมอญ", "1,500", "ทรายหยาบ", "2", "รวม 2 รายการ", "รวมจำนวน", "1,502"}));
+    EXPECT_EQ(printed(t.sink.pages[1]), (QStringList{"อิฐมอญ", "1,500", "ทรายหยาบ", "7", "รวม 2 รายการ", "รวมจำนวน", "1,507"}));
+}
+
+// Without its template the press tells why in Thai, prints nothing and the window goes on.
+TEST_F(OrderFixture, PrintButtonWithoutTheTemplateSaysSoAndTheWindowGoesOn) {
+    pressOn(order, "cmdPrint");
+    EXPECT_TRUE(t.sink.pages.empty());
+    EXPECT_EQ(t.dialogs.messages(), QStringList{QStringLiteral("ไม่พบแบบรายงาน ") + db.dir.filePath(QStringLiteral("vantor.rpt")) +
+                                                QStringLiteral(" จึงพิมพ์รายการข้อมูลไม่ได้")});
+    t.dialogs.calls.clear();
+    pressOn(order, "Command3");
+    EXPECT_TRUE(c().isVisible("Text2"));
 }
 
 } // namespace

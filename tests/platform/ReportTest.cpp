@@ -1,6 +1,9 @@
 #include "PrintFit.h"
+#include "PrintedInk.h"
 #include "TestContext.h"
+#include "TestDatabase.h"
 
+#include "platform/data/Database.h"
 #include "platform/printing/PdfSink.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportData.h"
@@ -8,7 +11,6 @@
 #include "platform/report/ReportTemplate.h"
 
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,33 +26,23 @@ using Kind = PageOp::Kind;
 const QString kShippedTemplate = QStringLiteral(VANTOR_RESOURCE_DIR "/vantor.rpt");
 const QDate kPrintDay(2026, 12, 13);
 
-struct CountedRow {
-    QString name;
-    QVariant unit;
-};
+using CountedRow = test::TestDatabase::CountedRow;
 
-// Writes the counted list of a fresh database file (with the catalogue table beside it,
-// as the program's file has), replacing whatever rows it held.
+// Makes the database file afresh with the program's schema and these rows as its counted
+// list: what a press finds is only what was stored before it.
 void writeList(const QString& path, const std::vector<CountedRow>& rows) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS data1 (code INTEGER, name TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS data2 (Name TEXT, Unit INTEGER)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM data2")));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO data2 (Name, Unit) VALUES (?, ?)"));
+    QFile::remove(path);
+    Database::createFromScript(path, test::schemaScript());
+    const auto db = Database::open(path);
+    db->inTransaction([&] {
+        QSqlQuery query(db->connection());
+        query.prepare(QStringLiteral("INSERT INTO data2 (Name, Unit) VALUES (?, ?)"));
         for (const CountedRow& row : rows) {
-            q.addBindValue(row.name);
-            q.addBindValue(row.unit);
-            ASSERT_TRUE(q.exec());
+            query.bindValue(0, row.name);
+            query.bindValue(1, row.unit);
+            ASSERT_TRUE(query.exec());
         }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    });
 }
 
 // Names with marks stacked above and below their consonants, and quantities up to 9,999.
@@ -76,11 +68,12 @@ std::vector<CountedRow> fullList() {
 }
 
 struct ReportFixture : ::testing::Test {
-    QTemporaryDir dir;
+    test::TestDatabase db;
+    QTemporaryDir& dir = db.dir;
     test::TestContext t;
     ReportControl report{t.sink, t.dialogs, [] { return kPrintDay; }};
 
-    QString database() const { return dir.filePath(QStringLiteral("vantor.db")); }
+    QString database() const { return db.path; }
 
     // A press of the main window's print button: the four settings, in their order.
     void press(const QString& templatePath = kShippedTemplate) {
@@ -206,7 +199,7 @@ TEST_F(ReportFixture, AFullListRunsOnOverSheetsWithTheHeaderOnEachAndTheTotalsOn
              i += 2, y += 300, ++row) {
             EXPECT_EQ(sheet[i].text(), row + 1 == kCutRow ? rows[row].name.left(100) : rows[row].name)
                 << "row " << row + 1;
-            EXPECT_EQ(sheet[i + 1], text(9000, y, {NumberFormat{true, 1}.apply(rows[row].unit.toInt())}))
+            EXPECT_EQ(sheet[i + 1], text(9000, y, {NumberFormat{true, 1}.apply(rows[row].unit)}))
                 << "row " << row + 1;
         }
         EXPECT_LE(y, 15400) << "sheet " << s + 1 << " ends at its foot";
@@ -223,6 +216,7 @@ TEST_F(ReportFixture, AFullListRunsOnOverSheetsWithTheHeaderOnEachAndTheTotalsOn
     EXPECT_EQ(row, 201) << "every row printed once, in the table's order";
 
     test::ExpectEveryLineFits(page, "201 rows");
+    test::expectLinesKeepClearOfTheLinesBelow(page, "201 rows");
     PdfSink pdf(test::outputPath(QStringLiteral("counted-list-201-rows.pdf")));
     EXPECT_TRUE(pdf.print(page)) << pdf.lastError().toStdString();
 }
@@ -305,7 +299,7 @@ TEST_F(ReportFixture, EveryFailureIsToldInThaiAndPrintsNothing) {
          {QStringLiteral("แฟ้มฐานข้อมูล"), QStringLiteral("ไม่ได้")}},
         {"a quantity that is no number",
          [](ReportFixture& f) {
-             writeList(f.database(), {{QStringLiteral("อิฐมอญ"), 5}, {QStringLiteral("ทราย"), QStringLiteral("ห้า")}});
+             f.db.run(QStringLiteral("UPDATE data2 SET Unit = 'ห้า' WHERE rowid = 2"));
              f.press();
          },
          {QStringLiteral("แถวที่ 2"), QStringLiteral("Unit")}},
