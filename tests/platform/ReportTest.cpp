@@ -348,6 +348,11 @@ TEST(ReportTemplateTest, TheShippedTemplateReads) {
     ASSERT_EQ(r.detail.lines.size(), 2u);
     EXPECT_TRUE(r.detail.lines[1].items[0].formatted);
     EXPECT_EQ(r.detail.lines[1].items[0].format, (NumberFormat{true, 1}));
+
+    // As an editor may save it, with a byte-order mark first.
+    QFile file(kShippedTemplate);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ParseReportTemplate("\xEF\xBB\xBF" + file.readAll(), kShippedTemplate).table, QStringLiteral("data2"));
 }
 
 // Each fault names the line and the key at fault.

@@ -404,7 +404,9 @@ private:
 
 } // namespace
 
-ReportTemplate ParseReportTemplate(const QByteArray& json, const QString& path) {
+ReportTemplate ParseReportTemplate(const QByteArray& text, const QString& path) {
+    // An editor may put a byte-order mark before the text; JSON itself has none.
+    const QByteArray json = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)

@@ -81,7 +81,21 @@ struct ReportBand {
     std::vector<ReportRule> rules;
 };
 
-// The report template: the project's own small JSON format (see resources/vantor.rpt).
+// The report template: the project's own small JSON format (resources/vantor.rpt is the
+// program's). One object with:
+//   "page":   {"paper": "A4", "orientation": "portrait" | "landscape", "top": twips,
+//              "bottom": twips}: the bands lie between top and bottom of every sheet;
+//   "fonts":  {"<name>": {"name": logical font, "size": points}, ...};
+//   "data":   {"table": name}: the detail prints each of its rows, in the table's order;
+//   "pageHeader", "detail", "reportFooter": bands {"height": twips, "lines": [...],
+//              "rules": [{"x1", "y1", "x2", "y2"}]}; only "detail" is required;
+//   a line:   {"x": twips, "y": twips in its band (0 if left out), "font": a name of
+//              "fonts", "items": [...]}, its items printed one after another;
+//   an item:  a literal string, or one of {"field": name} (detail), {"sum": name},
+//              {"count": name} (report footer), {"special": "printDate" | "pageNumber"},
+//              with "format" ("##,##0") for numbers and "maxChars" for a field.
+// Fields are matched to the table's by name, without regard to letter case. A key the
+// format does not know is a fault, so that a misspelling never passes unseen.
 struct ReportTemplate {
     int orientation = 1;  // PageOp::kPortrait or kLandscape
     int paper = 9;        // PageOp::kPaperA4
