@@ -1,14 +1,11 @@
+#include "PrintFit.h"
 #include "PrintedInk.h"
 #include "TestContext.h"
 
-#include "platform/printing/PageRenderer.h"
 #include "platform/printing/PdfSink.h"
-#include "platform/printing/PrintFont.h"
 #include "quotation/QuotationSheet.h"
 #include "quotation/QuotationSheetPrintout.h"
 
-#include <QFontMetricsF>
-#include <QPdfWriter>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -238,21 +235,7 @@ TEST(QuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintabl
         ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
         test::expectLinesKeepClearOfTheLinesBelow(page, std::string("quotation sheet ") + nameOf(language));
 
-        QPdfWriter device(test::outputPath(QStringLiteral("quotation-measure.pdf")));
-        PdfSink::setUp(device);
-        const double printable = PageRenderer::printableWidth(&device);
-        const auto lines = PageRenderer::layout(page, printable, &device);
-        for (const PlacedLine& line : lines) {
-            const PageOp& op = page.ops[line.op];
-            double nextColumn = printable;
-            for (const PageOp& other : page.ops)
-                if (other.kind == Kind::Text && other.y == op.y && other.x > op.x)
-                    nextColumn = std::min(nextColumn, double(other.x));
-            const double end = op.x + PageRenderer::textWidth(line.font, op.text(), &device);
-            EXPECT_LT(end, nextColumn) << nameOf(language) << ": \"" << op.text().toStdString() << "\" at ("
-                                       << op.x << ", " << op.y << ") ends at " << end;
-            EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << nameOf(language);
-        }
+        test::ExpectEveryLineFits(page, nameOf(language));
     }
 }
 

@@ -1,14 +1,11 @@
 #include "SummaryPages.h"
+#include "PrintFit.h"
 #include "PrintedInk.h"
 #include "TestContext.h"
 
-#include "platform/printing/PageRenderer.h"
 #include "platform/printing/PdfSink.h"
-#include "platform/printing/PrintFont.h"
 #include "quotation/SummaryQuotationPrintout.h"
 
-#include <QFontMetricsF>
-#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace vantor {
@@ -138,22 +135,7 @@ TEST(SummaryQuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideTheP
         ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
         test::expectLinesKeepClearOfTheLinesBelow(page, std::string("summary quotation ") + nameOf(language));
 
-        QPdfWriter device(test::outputPath(QStringLiteral("measure.pdf")));
-        PdfSink::setUp(device);
-        const double printable = device.width() * 1440.0 / device.logicalDpiX();
-        const auto lines = PageRenderer::layout(page, printable, &device);
-        for (const PlacedLine& line : lines) {
-            const PageOp& op = page.ops[line.op];
-            double nextColumn = printable;
-            for (const PageOp& other : page.ops)
-                if (other.kind == PageOp::Kind::Text && other.y == op.y && other.x > op.x)
-                    nextColumn = std::min(nextColumn, double(other.x));
-            const QFontMetricsF metrics(line.font, &device);
-            const double end = op.x + metrics.horizontalAdvance(op.text()) * 1440.0 / device.logicalDpiX();
-            EXPECT_LT(end, nextColumn) << nameOf(language) << ": \"" << op.text().toStdString() << "\" at ("
-                                       << op.x << ", " << op.y << ") ends at " << end;
-            EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << nameOf(language);
-        }
+        test::ExpectEveryLineFits(page, nameOf(language));
     }
 }
 
