@@ -138,9 +138,6 @@ TEST(PageRendererTest, SheetsAreLaidOutApartAndEachBecomesAPage) {
     page.ops = {font(14), text(1000, 2100, longLabel), text(3600, 2100, QStringLiteral("Cu.M.")), newPage(),
                 text(1000, 2100, longLabel), newPage(), text(1000, 800, QStringLiteral("หน้า ๓"))};
     EXPECT_EQ(page.sheetCount(), 3);
-    EXPECT_EQ(page.sheetOf(2), 0);
-    EXPECT_EQ(page.sheetOf(4), 1);
-    EXPECT_EQ(page.sheetOf(6), 2);
 
     QImage image = paper(100, 100);
     const auto lines = PageRenderer::layout(page, 11000, &image);

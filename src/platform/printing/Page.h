@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <cstddef>
 #include <vector>
 
 namespace vantor {
@@ -35,8 +34,6 @@ struct Page {
 
     // The number of sheets the job puts out: one more than its NewPage operations.
     int sheetCount() const;
-    // The sheet (from 0) the operation at index op lies on.
-    int sheetOf(std::size_t op) const;
 
     bool operator==(const Page&) const = default;
 };
@@ -45,12 +42,6 @@ inline int Page::sheetCount() const {
     int sheets = 1;
     for (const PageOp& op : ops) sheets += op.kind == PageOp::Kind::NewPage;
     return sheets;
-}
-
-inline int Page::sheetOf(std::size_t op) const {
-    int sheet = 0;
-    for (std::size_t i = 0; i < op && i < ops.size(); ++i) sheet += ops[i].kind == PageOp::Kind::NewPage;
-    return sheet;
 }
 
 // What every printer, file or record of a page offers. print returns false when the page

@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -141,9 +142,13 @@ bool PageRenderer::render(const Page& page, QPagedPaintDevice& device, QString* 
     if (!painter.begin(&device))
         return fail(QStringLiteral("ไม่สามารถเริ่มงานพิมพ์ได้"));
 
-    // A sheet that cannot be started ends the job there; what was drawn is not a whole printout.
+    // A sheet that cannot be started ends the job there: what was drawn is not a whole
+    // printout, so a printer is asked to drop it.
     if (!draw(page, painter, &device, [&device] { return device.newPage(); })) {
-        painter.end();
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        else
+            painter.end();
         return fail(QStringLiteral("เครื่องพิมพ์ไม่สามารถขึ้นหน้าใหม่ได้"));
     }
     if (!painter.end())
