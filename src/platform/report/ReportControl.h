@@ -17,10 +17,10 @@ class PrintSink;
 // to the user in Thai and nothing of the report is printed; nothing is read back from it.
 class ReportControl {
 public:
-    // The destinations a report can be sent to; this control prints to the printer only.
+    // Destinations: the control's default is a preview window, which this control lacks;
+    // it sends reports to the printer only.
     static constexpr std::int32_t crptToWindow = 0;
     static constexpr std::int32_t crptToPrinter = 1;
-    static constexpr std::int32_t crptToFile = 2;
 
     // The Action that starts a print job.
     static constexpr std::int16_t kPrintAction = 1;

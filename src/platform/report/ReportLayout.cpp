@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vantor {
 

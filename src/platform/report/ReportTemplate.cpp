@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace vantor {
 
