@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 // Thai in failure messages, not code units.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vantor {
 namespace {
