@@ -1,7 +1,9 @@
 #include "TestContext.h"
 #include "TestDatabase.h"
 
+#include "common/Numbers.h"
 #include "hub/Order.h"
+#include "platform/report/ReportTemplate.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -210,6 +212,14 @@ TEST_F(OrderFixture, PrintButtonWithoutTheTemplateSaysSoAndTheWindowGoesOn) {
     t.dialogs.calls.clear();
     pressOn(order, "Command3");
     EXPECT_TRUE(c().isVisible("Text2"));
+}
+
+// The printout's "##,##0" writes a number as the counters beside the list show it.
+TEST(ListPrintoutTest, GroupsNumbersAsTheCountersDo) {
+    NumberFormat grouped;
+    ASSERT_TRUE(NumberFormat::parse(QStringLiteral("##,##0"), &grouped));
+    for (std::int64_t value : {0LL, 7LL, 999LL, 1000LL, 1502LL, 99999LL, 1210020LL, 2147483647LL, -1502LL})
+        EXPECT_EQ(grouped.apply(value), GroupedNumberText(value)) << value;
 }
 
 } // namespace
