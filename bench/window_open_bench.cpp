@@ -77,7 +77,7 @@ struct Program {
     }
 
     // Opens a window and waits for its first paint; the seconds it took.
-    double openAndPaint(WindowKind kind) {
+    [[gnu::noinline]] double openAndPaint(WindowKind kind) {
         PaintWatch watch;
         QElapsedTimer timer;
         timer.start();

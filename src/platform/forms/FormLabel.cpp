@@ -21,6 +21,20 @@ void FormLabel::fit() {
     resize(size);
 }
 
+void FormLabel::setDesignPicture(IconPainter painter, QSize pixelSize) {
+    designPicture_ = painter;
+    designPictureSize_ = pixelSize;
+    if (isVisible()) showEvent(nullptr);
+}
+
+void FormLabel::showEvent(QShowEvent* event) {
+    if (designPicture_) {
+        if (pixmap().isNull()) setPixmap(paintedPixmap(designPicture_, designPictureSize_));
+        designPicture_ = nullptr;
+    }
+    if (event) QLabel::showEvent(event);
+}
+
 void FormLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
