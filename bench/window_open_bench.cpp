@@ -6,6 +6,7 @@
 //
 // The first opening is timed in a child process (this program run with --first-open KIND),
 // since everything a process pays for once (fonts, style, painted icons) is paid only there.
+// For profiling by hand: --first-open KIND, or --reopen KIND CYCLES.
 #include "common/Context.h"
 #include "hub/Order.h"
 #include "hub/Windows.h"
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -168,6 +170,27 @@ int firstOpen(const char* name) {
     return 2;
 }
 
+// For a profiler run by hand (valgrind --tool=callgrind --toggle-collect='*reopenCycles*'):
+// one opening, then the given number of close and reopen cycles.
+[[gnu::noinline]] void reopenCycles(Program& program, WindowKind kind, int cycles) {
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        program.close(kind);
+        program.openAndPaint(kind);
+    }
+}
+
+int profileReopening(const char* name, int cycles) {
+    for (int i = 0; i < kKinds; ++i) {
+        if (std::strcmp(kKindNames[i], name) == 0) {
+            Program program;
+            program.openAndPaint(kindAt(i));
+            reopenCycles(program, kindAt(i), cycles);
+            return 0;
+        }
+    }
+    return 2;
+}
+
 } // namespace
 
 // The offscreen platform says at every opening that it cannot raise a window.
@@ -186,6 +209,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::installFontSubstitutions();
     if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) return firstOpen(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "--reopen") == 0) return profileReopening(argv[2], std::atoi(argv[3]));
 
     auto program = std::make_unique<Program>();
     gProgramState = program.get();
