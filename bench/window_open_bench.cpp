@@ -12,6 +12,7 @@
 #include "hub/Windows.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/ScreenStyle.h"
 #include "platform/printing/RecordingSink.h"
 
 #include <benchmark/benchmark.h>
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::installFontSubstitutions();
+    vantor::installScreenStyle();
     if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) return firstOpen(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--reopen") == 0) return profileReopening(argv[2], std::atoi(argv[3]));
 
