@@ -122,8 +122,9 @@ void BM_FirstOpening(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_FirstOpening)->DenseRange(0, kKinds - 1)->UseManualTime()->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+// A child process each: quote the median, since one process may land on a busy moment.
+BENCHMARK(BM_FirstOpening)->DenseRange(0, kKinds - 1)->UseManualTime()->Iterations(1)->Repetitions(9)
+    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void BM_Reopening(benchmark::State& state) {
     const WindowKind kind = kindAt(static_cast<int>(state.range(0)));
