@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
@@ -66,7 +67,8 @@ struct Program {
     vantor::ScriptedDialogs dialogs;
     vantor::RecordingSink sink;
     vantor::Context context{dialogs, sink};
-    vantor::Order order{context};
+    // The default database the build places beside the program.
+    vantor::Order order{context, QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/vantor.db")};
 
     Program() {
         vantor::registerWindows(context);
