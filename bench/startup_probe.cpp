@@ -5,6 +5,7 @@
 #include "hub/Windows.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/ScreenStyle.h"
 #include "platform/printing/RecordingSink.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vantor::installFontSubstitutions();
+    vantor::installScreenStyle();
     vantor::QtDialogs dialogs;
     vantor::RecordingSink sink;
     vantor::Context context(dialogs, sink);

@@ -1,4 +1,5 @@
 #include "platform/forms/Fonts.h"
+#include "platform/forms/ScreenStyle.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     // A window closed by a test must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::installFontSubstitutions();
+    vantor::installScreenStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

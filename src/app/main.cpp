@@ -4,6 +4,7 @@
 #include "hub/Windows.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/ScreenStyle.h"
 #include "platform/printing/QtPrinterSink.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     const auto qtThai = vantor::loadQtThaiTranslation();
     if (qtThai) QApplication::installTranslator(qtThai.get());
     vantor::installFontSubstitutions();
+    vantor::installScreenStyle();
 
     vantor::QtDialogs dialogs;
     vantor::QtPrinterSink printer;

@@ -1,7 +1,5 @@
 #include "common/PrintedPage.h"
 
-#include "platform/forms/Dialogs.h"
-
 namespace vantor {
 
 QString ProjectLabel(PrintLanguage language) {
@@ -63,22 +61,6 @@ Page PrintedPage::End() {
     end.kind = PageOp::Kind::EndDoc;
     page_.ops.push_back(end);
     return std::move(page_);
-}
-
-bool SendToPrinter(const Page& page, PrintSink& sink, Dialogs& dialogs) {
-    bool printed = false;
-    QString why;
-    try {
-        printed = sink.print(page);
-        if (!printed) why = sink.lastError();
-    } catch (...) {
-        printed = false;
-    }
-    if (!printed) {
-        if (why.isEmpty()) why = QStringLiteral("การพิมพ์ไม่สำเร็จ กรุณาตรวจสอบเครื่องพิมพ์แล้วสั่งพิมพ์อีกครั้ง");
-        dialogs.message(why, Dialogs::Icon::Critical, QString());
-    }
-    return printed;
 }
 
 } // namespace vantor

@@ -10,8 +10,6 @@
 
 namespace vantor {
 
-class Dialogs;
-
 // Every document prints once with Thai and once with English literals.
 enum class PrintLanguage { Thai, English };
 
@@ -67,9 +65,5 @@ public:
 private:
     Page page_;
 };
-
-// Hands a finished page to the printer. When it cannot be printed, tells the user why in
-// a message box and returns false; the command then leaves its window as it was.
-bool SendToPrinter(const Page& page, PrintSink& sink, Dialogs& dialogs);
 
 } // namespace vantor

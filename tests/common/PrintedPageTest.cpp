@@ -1,8 +1,8 @@
-#include "TestContext.h"
-
 #include "common/PrintedPage.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -69,35 +69,6 @@ TEST(PrintedPageTest, RuleKeepsBothPoints) {
     const PageOp rule = page.End().ops[3];
     EXPECT_EQ(rule.kind, Kind::Rule);
     EXPECT_EQ(std::tie(rule.x, rule.y, rule.x2, rule.y2), std::make_tuple(7930, 1650, 7930, 9300));
-}
-
-TEST(PrintedPageTest, APageThePrinterRefusesIsReportedInThai) {
-    test::TestContext t;
-    PrintedPage page;
-    page.PrintAt(1000, 800, {QStringLiteral("PROJECT: ")});
-    const Page done = page.End();
-
-    t.sink.failNext = true;
-    EXPECT_FALSE(SendToPrinter(done, t.sink, t.dialogs));
-    ASSERT_EQ(t.dialogs.messages().size(), 1);
-    EXPECT_EQ(t.dialogs.messages().front(), t.sink.lastError());
-    EXPECT_EQ(t.dialogs.calls.back().icon, Dialogs::Icon::Critical);
-
-    t.sink.failNext = false;
-    EXPECT_TRUE(SendToPrinter(done, t.sink, t.dialogs));
-    EXPECT_EQ(t.dialogs.messages().size(), 1);
-    ASSERT_EQ(t.sink.pages.size(), 1u);
-    EXPECT_EQ(t.sink.pages.front(), done);
-}
-
-TEST(PrintedPageTest, ASinkThatThrowsIsAFailedPrintNotACrash) {
-    struct ThrowingSink : PrintSink {
-        bool print(const Page&) override { throw std::runtime_error("device lost"); }
-    } sink;
-    ScriptedDialogs dialogs;
-    EXPECT_FALSE(SendToPrinter(PrintedPage().End(), sink, dialogs));
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_FALSE(dialogs.messages().front().isEmpty());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ QWidget* create(const ControlRow& row, QWidget* container) {
         picture->setGeometry(geometry);
         picture->setFrameShape(QFrame::Box);
         picture->setAlignment(Qt::AlignCenter);
-        if (row.icon) picture->setPixmap(paintedPixmap(row.icon, geometry.size() - QSize(4, 4)));
+        if (row.icon) picture->setDesignPicture(row.icon, geometry.size() - QSize(4, 4));
         widget = picture;
         break;
     }

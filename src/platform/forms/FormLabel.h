@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Icons.h"
+
 #include <QLabel>
 #include <QSize>
 
@@ -18,6 +20,11 @@ public:
 
     // Sets the caption; an autosized label then fits itself to it.
     void setCaption(const QString& caption);
+
+    // The picture a painter draws, at a pixel size, shown from the label's first showing
+    // on (a picture on a panel that is never shown is never painted), unless a pixmap of
+    // its own was set by then.
+    void setDesignPicture(IconPainter painter, QSize pixelSize);
     QString caption() const { return text(); }
 
 signals:
@@ -25,11 +32,14 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fit();
     bool autoSize_ = true;
     QSize minimumClick_;
+    IconPainter designPicture_ = nullptr;
+    QSize designPictureSize_;
 };
 
 } // namespace vantor

@@ -19,6 +19,9 @@ public:
 
     void setBackgroundColour(const QColor& colour);
     // Paints the window's background picture, in pixel coordinates of the client area.
+    // A plain function draws the same picture every time: it is painted once per run, size
+    // and background colour and shared by every opening. A painter that captures state is
+    // called at every paint.
     void setBackgroundPainter(BackgroundPainter painter) { background_ = std::move(painter); update(); }
 
 signals:

@@ -9,9 +9,11 @@ namespace vantor {
 // Icons and pictures are painted in code: a painter draws into the given square.
 using IconPainter = void (*)(QPainter& painter, const QRectF& box);
 
-// Renders a painter into an icon of the given pixel size (with a 2x variant for sharp
-// output on high-density screens).
+// The icon a painter draws, shared by every button that shows it for the whole run. It is
+// painted when it is first shown, at the size and pixel density it is shown at (pixelSize
+// is the size the caller means to show it at), and never again at that size.
 QIcon paintedIcon(IconPainter painter, int pixelSize);
+// The painter's picture at a pixel size, painted once per run and size.
 QPixmap paintedPixmap(IconPainter painter, QSize pixelSize);
 
 } // namespace vantor

@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vantor {
 
@@ -115,15 +116,33 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const Ink
 
 void fitThaiMarks(QLineEdit& box) {
     const QRect interior = frameInterior(box);
-    QFont font = box.font();
-    for (double points = font.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
-        font.setPointSizeF(points);
-        const Placement placement = placeInk(interior, QFontMetrics(font, &box), stackedInk(font));
-        if (!placement.found) continue;
-        box.setFont(font);
-        box.setTextMargins(0, placement.top, 0, placement.bottom);
-        return;
+    // Every opening builds the same boxes again: the fit of a font in an interior is found
+    // once per run (measuring the stacked Thai size by size was most of a reopening).
+    struct Fit {
+        bool found = false;
+        double points = 0;
+        Placement placement;
+    };
+    static QHash<std::pair<QFont, QRect>, Fit> fits;
+    const std::pair<QFont, QRect> key{box.font(), interior};
+    auto known = fits.constFind(key);
+    if (known == fits.constEnd()) {
+        Fit fit;
+        QFont font = box.font();
+        for (double points = font.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
+            font.setPointSizeF(points);
+            const Placement placement = placeInk(interior, QFontMetrics(font, &box), stackedInk(font));
+            if (!placement.found) continue;
+            fit = {true, points, placement};
+            break;
+        }
+        known = fits.insert(key, fit);
     }
+    if (!known->found) return;
+    QFont font = box.font();
+    font.setPointSizeF(known->points);
+    box.setFont(font);
+    box.setTextMargins(0, known->placement.top, 0, known->placement.bottom);
 }
 
 } // namespace vantor
