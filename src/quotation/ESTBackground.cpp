@@ -4,6 +4,8 @@
 #include "platform/forms/Twips.h"
 
 #include <QFontMetricsF>
+#include <QPixmap>
+#include <algorithm>
 #include <QPainter>
 #include <utility>
 
@@ -167,12 +169,28 @@ ESTPicture::ESTPicture(QWidget* parent, const ESTLayout& layout) : QWidget(paren
     setGeometry(twipsRect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height));
 }
 
+// The sheet never changes: it is painted once per run and scale, then only copied.
 void ESTPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.translate(-pos());
-    paintESTBackground(p, layout_);
+    // Kept to the end of the process: pixmaps may not outlive the application object.
+    static auto& pictures = *new std::vector<QPixmap>;
+    const qreal ratio = devicePixelRatioF();
+    auto found = std::find_if(pictures.begin(), pictures.end(), [&](const QPixmap& picture) {
+        return picture.devicePixelRatio() == ratio && picture.deviceIndependentSize() == QSizeF(size());
+    });
+    if (found == pictures.end()) {
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(-pos());
+        paintESTBackground(p, layout_);
+        p.end();
+        pictures.push_back(picture);
+        found = pictures.end() - 1;
+    }
+    QPainter(this).drawPixmap(0, 0, *found);
 }
 
 } // namespace vantor
