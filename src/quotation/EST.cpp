@@ -17,6 +17,9 @@ namespace vantor {
 
 namespace {
 
+// Totals are condensed to this percentage of their face's width.
+constexpr int kTotalStretch = 90;
+
 namespace ei = est_icons;
 
 const QColor kBlack(0, 0, 0);
@@ -97,10 +100,17 @@ QString initialText(int column, int row) {
     }
 }
 
+// A total sizes itself to its caption. The longest total (a sign and 15 digits in exponent
+// form) reaches past the picture's right edge onto the black client area, so a total
+// carries its cell's colour behind it and is a little condensed: every digit stays
+// readable and ends before the button column.
+ControlRow totalLabel(const QString& name, TwipsRect place) {
+    return ControlRow::label(name, {place.left, place.top, 0, place.height}).withStretch(kTotalStretch);
+}
+
 } // namespace
 
 EST::EST(Context& context) : SingleWindow(context) {}
-
 // Column by column, so that the box numbers grow in creation order; the total labels, the
 // sheet's own cells, the buttons, and last the heading panel above everything.
 std::vector<ControlRow> EST::rows() {
@@ -110,9 +120,8 @@ std::vector<ControlRow> EST::rows() {
         const ESTGridColumn& column = l.columns[static_cast<std::size_t>(k)];
         for (int r = 0; r < kQuotationRowCount; ++r) {
             const TwipsRect place = l.cell(k, r);
-            ControlRow row = k == TotalColumn
-                                 ? ControlRow::label(l.controlName(k, r), {place.left, place.top, 0, place.height})
-                                 : ControlRow::textBox(l.controlName(k, r), place).withBack(kESTCellGreen);
+            ControlRow row = k == TotalColumn ? totalLabel(l.controlName(k, r), place).withBack(kESTCellGreen)
+                                              : ControlRow::textBox(l.controlName(k, r), place).withBack(kESTCellGreen);
             row = row.withText(initialText(k, r));
             if (column.redRows.contains(r)) row = row.withFore(kRed);
             else if (column.fore.isValid()) row = row.withFore(column.fore);
@@ -120,7 +129,8 @@ std::vector<ControlRow> EST::rows() {
         }
     }
     rows.push_back(ControlRow::textBox(kSheetNumber, l.sheetNumber).withBack(kESTCellCyan).withText("?"));
-    rows.push_back(ControlRow::label(kSheetTotal, {l.sheetTotal.left, l.sheetTotal.top, 0, l.sheetTotal.height})
+    rows.push_back(totalLabel(kSheetTotal, l.sheetTotal)
+                       .withBack(kESTCellPink)
                        .withText(NumberText(0.0))
                        .withFore(kMaroon)
                        .withBold());

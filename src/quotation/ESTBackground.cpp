@@ -19,7 +19,6 @@ const QColor kTitle(20, 40, 120);
 const QColor kCaption(30, 30, 30);
 const QColor kRemark(128, 0, 0);
 const QColor kRowRule(110, 170, 110);
-const QColor kPink(255, 192, 203);
 
 QFont captionFont(double pointSize, bool bold = false) {
     return screenFont(kDefaultScreenFamily, pointSize, bold);
@@ -127,7 +126,7 @@ std::vector<ESTCell> estCells(const ESTLayout& l) {
     std::vector<ESTCell> cells;
     for (int row = 0; row < kQuotationRowCount; ++row) cells.push_back({rowBand(l, row), kESTCellGreen});
     cells.push_back({pixels(l.sheetNumber).adjusted(-2, -1, 2, 1), kESTCellCyan});
-    cells.push_back({pixels(l.sheetTotal).adjusted(-2, -1, -3, 1), kPink});
+    cells.push_back({pixels(l.sheetTotal).adjusted(-2, -1, -3, 1), kESTCellPink});
     return cells;
 }
 

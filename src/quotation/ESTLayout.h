@@ -51,5 +51,6 @@ const ESTLayout& estLayout();
 // Painted colours of the picture that the controls match.
 inline const QColor kESTCellGreen(192, 255, 192);
 inline const QColor kESTCellCyan(192, 255, 255);
+inline const QColor kESTCellPink(255, 192, 203);
 
 } // namespace vantor

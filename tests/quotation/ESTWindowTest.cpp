@@ -466,6 +466,23 @@ TEST_F(ESTWindow, AFailedPrintIsReportedAndChangesNothing) {
     EXPECT_TRUE(w->controls().isVisible("Frame1"));
 }
 
+// The longest total a calculation shows (a sign and 15 digits in exponent form) is read
+// whole: it ends before the button column, and where it runs past the picture onto the
+// black client area it carries its own cell colour, so no digit is lost in the black.
+TEST_F(ESTWindow, TheLongestTotalsShowEveryDigit) {
+    const QString longest = u("-1.23456789012346E+15");
+    for (const QString& name : {cell(TotalColumn, 0), u("Label25")}) {
+        w->controls().setText(name, longest);
+        auto* label = get<QLabel>(name);
+        EXPECT_EQ(label->text(), longest);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(longest), label->contentsRect().width())
+            << name.toStdString();
+        EXPECT_LT(label->geometry().right(), estLayout().buttonLeft / 15) << name.toStdString();
+        EXPECT_TRUE(label->autoFillBackground()) << name.toStdString();
+        EXPECT_NE(label->palette().color(QPalette::Window), QColor(Qt::black)) << name.toStdString();
+    }
+}
+
 // For a person to look at: the sheet with long values, then with the panel over the grid.
 TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     type(cell(DescriptionColumn, 0), u("งานคอนกรีตโครงสร้างชั้นสองทั้งหมด"));
