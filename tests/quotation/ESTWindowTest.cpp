@@ -510,6 +510,9 @@ TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     type(cell(QuantityColumn, 0), "12875.75");
     type(cell(MaterialColumn, 0), "18500.25");
     type(cell(LabourColumn, 0), "3250.125");
+    // Marks stacked above and below: this box alone shows a smaller font.
+    type(cell(DescriptionColumn, 1), test::kStackedThai);
+    type(cell(QuantityColumn, 1), "1234.5678");
     click("Command6");
     EXPECT_TRUE(w->form()->grab().save(test::outputPath("est-window.png")));
     showPanel();

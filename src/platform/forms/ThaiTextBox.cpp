@@ -170,24 +170,39 @@ void ThaiTextBox::fitThaiMarks() {
 
 // The design font, or the largest smaller size that keeps the text's ink inside the frame,
 // and the margins that place it. A text that fits at no size (marks piled on marks) is
-// shown as designed.
+// shown as designed. Every opening builds the same boxes with the same texts again, so a
+// fit is remembered for its font, interior and text.
 void ThaiTextBox::refit() {
+    struct Fit {
+        double points = 0;
+        Placement placement;
+    };
+    static QHash<QString, Fit> fits;
+    constexpr qsizetype kMostRemembered = 20000;
+
     const QString held = text();
     const QRect interior = frameInterior(*this);
-    QFont chosen = design_;
-    Placement placement{true, 0, 0};
-    for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
-        QFont trial = design_;
-        trial.setPointSizeF(points);
-        const Placement fitted =
-            placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held));
-        if (!fitted.found) continue;
-        chosen = trial;
-        placement = fitted;
-        break;
+    const QString key = design_.key() + QChar(0) + QString::number(interior.top()) + QChar(0) +
+                        QString::number(interior.height()) + QChar(0) + held;
+    auto known = fits.constFind(key);
+    if (known == fits.constEnd()) {
+        Fit fit{design_.pointSizeF(), {true, 0, 0}};
+        for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
+            QFont trial = design_;
+            trial.setPointSizeF(points);
+            const Placement fitted =
+                placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held));
+            if (!fitted.found) continue;
+            fit = {points, fitted};
+            break;
+        }
+        if (fits.size() >= kMostRemembered) fits.clear();
+        known = fits.insert(key, fit);
     }
+    QFont chosen = design_;
+    chosen.setPointSizeF(known->points);
     if (font() != chosen) setFont(chosen);
-    const QMargins margins(0, placement.top, 0, placement.bottom);
+    const QMargins margins(0, known->placement.top, 0, known->placement.bottom);
     if (textMargins() != margins) setTextMargins(margins);
 }
 
