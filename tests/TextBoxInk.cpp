@@ -1,5 +1,7 @@
 #include "TextBoxInk.h"
 
+#include "platform/forms/ThaiTextBox.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -45,7 +47,9 @@ std::pair<int, int> inkRows(const QImage& drawn, const QImage& blank) {
 
 } // namespace
 
-TextBoxInk measureTextBoxInk(const QLineEdit& box, const QString& text) {
+TextBoxInk measureTextBoxInk(QLineEdit& box, const QString& text) {
+    const QString held = box.text();
+    box.setText(text);
     const QFontMetrics metrics(box.font());
     const int width = metrics.horizontalAdvance(text) + 40;
 
@@ -78,17 +82,27 @@ TextBoxInk measureTextBoxInk(const QLineEdit& box, const QString& text) {
     const QRect interior = frameInterior(copy);
     result.interiorTop = interior.top();
     result.interiorBottom = interior.bottom();
+    result.font = box.font();
+    box.setText(held);
     return result;
 }
 
-void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text) {
+void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text, InFont font) {
     ASSERT_NE(form, nullptr) << what;
-    for (const QLineEdit* box : form->findChildren<QLineEdit*>()) {
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         // The editors inside Qt's own compound widgets are not the design's text boxes.
         if (box->objectName().isEmpty() || box->objectName().startsWith(QLatin1String("qt_"))) continue;
         const TextBoxInk ink = measureTextBoxInk(*box, text);
+        if (font == InFont::Design) {
+            const auto* fitted = qobject_cast<const ThaiTextBox*>(box);
+            ASSERT_NE(fitted, nullptr) << what << ": " << box->objectName().toStdString() << " is not the kit's box";
+            const QFont& design = fitted->designFont();
+            EXPECT_EQ(ink.font, design) << what << ": " << box->objectName().toStdString() << " shows \""
+                                        << text.toStdString() << "\" at " << ink.font.pointSizeF() << " pt, not at "
+                                        << design.pointSizeF() << " pt";
+        }
         EXPECT_TRUE(ink.fits()) << what << ": " << box->objectName().toStdString() << " (" << box->height()
-                                << " px high, " << box->font().pointSizeF() << " pt) draws ink on rows "
+                                << " px high, " << ink.font.pointSizeF() << " pt) draws ink on rows "
                                 << ink.inkTop << " to " << ink.inkBottom << " of the " << ink.inkRows
                                 << " the text needs; inside its frame are rows " << ink.interiorTop << " to "
                                 << ink.interiorBottom;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -12,23 +13,31 @@ namespace vantor::test {
 inline const QString kStackedThai = QStringLiteral("ตั้งที่ชั้นผู้");
 
 // Where a text's ink falls in a text box, in the box's pixel rows, against the room inside
-// its frame. Measured by drawing: the box (a copy of it, as wide as the text) drawn with
-// the text and without it, and the text drawn on its own with nothing to clip it.
+// its frame. Measured by drawing: the text is put into the box (so the box fits itself to
+// it), then the box (a copy of it in the font and margins it took, as wide as the text) is
+// drawn with the text and without it, and the text on its own with nothing to clip it; the
+// box gets its own text back.
 struct TextBoxInk {
     int inkTop = 0, inkBottom = 0;          // rows the box draws ink on
     int inkRows = 0;                        // rows the text's ink covers when nothing clips it
     int interiorTop = 0, interiorBottom = 0; // the rows inside the frame
+    QFont font;                             // the font the box showed the text in
     // Every row of ink is drawn, and a row is left clear above and below it inside the frame.
     bool fits() const {
         return inkBottom - inkTop + 1 == inkRows && inkTop > interiorTop && inkBottom < interiorBottom;
     }
 };
 
-TextBoxInk measureTextBoxInk(const QLineEdit& box, const QString& text = kStackedThai);
+TextBoxInk measureTextBoxInk(QLineEdit& box, const QString& text = kStackedThai);
+
+// The font a box shows a text in: any size it fits the text to, or the box's design font.
+enum class InFont { AnySize, Design };
 
 // Fails the test for every text box of the form (every QLineEdit of the window's design,
-// shown or hidden) that would not show the text with all its marks inside its frame.
+// shown or hidden) that would not show the text with all its marks inside its frame, or
+// (InFont::Design) would show it in another font than its design font.
 // `what` names the window in the message.
-void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text = kStackedThai);
+void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text = kStackedThai,
+                                InFont font = InFont::AnySize);
 
 } // namespace vantor::test

@@ -10,8 +10,18 @@
 namespace vantor {
 namespace {
 
-// Thai keeps every mark inside every text box of every window: the kit makes the boxes,
-// so a window added later is covered by opening it here.
+// Numbers, Latin and Thai without marks stacked on marks, shown in every box's design font.
+const QStringList kPlainTexts{QStringLiteral("1234.5678"), QStringLiteral("NEW BUILDING gjpqy"),
+                              QStringLiteral("ฐานราก"), QStringLiteral("คอนกรีต ลบ.ม.")};
+
+void expectEveryTextBoxFits(const QWidget* form, const std::string& what) {
+    test::expectTextFitsEveryTextBox(form, what);
+    for (const QString& text : kPlainTexts) test::expectTextFitsEveryTextBox(form, what, text, test::InFont::Design);
+}
+
+// Thai keeps every mark inside every text box of every window, and what fits in a box's
+// design font is shown in it: the kit makes the boxes, so a window added later is covered
+// by opening it here.
 TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) {
     test::TestContext t;
     for (int k = 0; k < kWindowKindCount; ++k) {
@@ -19,14 +29,14 @@ TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) {
         t.context.windows.OpenSingleWindow(kind);
         SingleWindow* window = t.context.windows.instance(kind);
         ASSERT_NE(window, nullptr) << "window kind " << k;
-        test::expectTextFitsEveryTextBox(window->form(), "window kind " + std::to_string(k));
+        expectEveryTextBoxFits(window->form(), "window kind " + std::to_string(k));
     }
     t.context.windows.closeAll();
 
     const test::TestDatabase db;
     Order order(t.context, db.path);
     order.show();
-    test::expectTextFitsEveryTextBox(order.form(), "Order");
+    expectEveryTextBoxFits(order.form(), "Order");
 }
 
 } // namespace

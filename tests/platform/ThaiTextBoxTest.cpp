@@ -1,45 +1,167 @@
 #include "TextBoxInk.h"
 
 #include "platform/forms/ControlTable.h"
+#include "platform/forms/ThaiTextBox.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace vantor {
 namespace {
 
-// The kit fits Thai into boxes of the heights and fonts the designs use; a box with room
-// to spare keeps its design font and placement.
-TEST(ThaiTextBoxTest, StackedMarksFitEveryDesignHeightAndFont) {
-    struct Case {
-        int heightTwips;
-        double points;
-        bool bold;
-        bool keepsDesignFont;
-    };
-    const Case cases[] = {
-        {210, 8.25, false, false}, {255, 8.25, false, false}, {285, 9.75, false, false},
-        {315, 8.25, false, true},  {315, 12, false, false},   {375, 8.25, false, true},
-        {375, 12, true, true},     {345, 12, false, false},    {600, 14, true, true},
-    };
-    for (const Case& c : cases) {
-        QWidget form;
-        const ControlRow rows[] = {
-            ControlRow::textBox("Text1", {0, 0, 1500, c.heightTwips}).withFont(c.points, c.bold)};
-        const Controls controls = buildControls(&form, rows);
-        const std::string what = std::to_string(c.heightTwips) + " twips, " + std::to_string(c.points) + " pt";
-        test::expectTextFitsEveryTextBox(&form, what);
-        auto* box = controls.get<QLineEdit>("Text1");
-        if (c.keepsDesignFont) {
-            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.points) << what;
-            EXPECT_EQ(box->textMargins(), QMargins()) << what;
-        } else {
-            EXPECT_LT(box->font().pointSizeF(), c.points) << what;
-        }
-        EXPECT_EQ(box->font().bold(), c.bold) << what;
-        EXPECT_EQ(box->height(), c.heightTwips / 15) << what;
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+enum class Size { Design, Smaller };
+
+struct BoxCase {
+    int heightTwips;
+    double points;
+    bool bold;
+    bool framed;
+    const char* text;
+    Size size;
+};
+
+std::string describe(const BoxCase& c) {
+    return std::to_string(c.heightTwips) + " twips" + (c.framed ? "" : " frameless") + ", " +
+           std::to_string(c.points) + " pt" + (c.bold ? " bold" : "") + ", \"" + c.text + "\"";
+}
+
+// A box of the kit holding the case's text.
+struct OneBox {
+    QWidget form;
+    QLineEdit* box = nullptr;
+    explicit OneBox(const BoxCase& c) {
+        ControlRow row = ControlRow::textBox("Text1", {0, 0, 1500, c.heightTwips}).withFont(c.points, c.bold);
+        if (!c.framed) row = row.frameless();
+        const ControlRow rows[] = {row};
+        box = buildControls(&form, rows).get<QLineEdit>("Text1");
     }
+};
+
+// The heights and fonts the designs use: digits, Latin and Thai without stacked marks keep
+// the design font wherever their ink fits in it; Thai with a tone mark over an upper vowel
+// and a lower vowel below takes a smaller font only in a box too low for it. The ink of
+// every text is inside the frame with a row to spare.
+TEST(ThaiTextBoxTest, TheDesignFontStaysForEveryTextThatFitsInIt) {
+    const BoxCase cases[] = {
+        // The quotation windows' grids.
+        {210, 8.25, false, false, "1234.5678", Size::Design},
+        {210, 8.25, false, false, "0", Size::Design},
+        {210, 8.25, false, false, "NEW BUILDING", Size::Design},
+        {210, 8.25, false, false, "Typing gjpqy", Size::Design},
+        {210, 8.25, false, false, "ฐานราก", Size::Design},
+        {210, 8.25, false, false, "คอนกรีต ลบ.ม.", Size::Design},
+        {210, 8.25, false, false, "ตั้งที่ชั้นผู้", Size::Smaller},
+        {315, 8.25, false, false, "ตั้งที่ชั้นผู้", Size::Design},
+        // The take-off price grid.
+        {210, 8.25, false, true, "1234.5678", Size::Design},
+        {210, 8.25, false, true, "ฐานราก", Size::Design},
+        {210, 8.25, false, true, "ตั้งที่ชั้นผู้", Size::Smaller},
+        // The take-off type box (Text11) and the other low boxes.
+        {255, 8.25, true, true, "ฐานราก", Size::Design},
+        {255, 8.25, true, true, "เสาเข็ม", Size::Design},
+        {255, 8.25, true, true, "ผู้", Size::Design},
+        {255, 8.25, true, true, "ตั้งที่ชั้นผู้", Size::Smaller},
+        {285, 9.75, false, true, "1234.5678", Size::Design},
+        {285, 9.75, false, true, "ตั้งที่ชั้นผู้", Size::Smaller},
+        // The main window's quantity box (txtUnit) and higher boxes.
+        {315, 12, true, true, "1234.5678", Size::Design},
+        {315, 12, true, true, "ฐานราก", Size::Design},
+        {315, 12, true, true, "ตั้งที่ชั้นผู้", Size::Smaller},
+        {315, 8.25, false, true, "ตั้งที่ชั้นผู้", Size::Design},
+        {345, 12, false, true, "ตั้งที่ชั้นผู้", Size::Smaller},
+        {375, 12, true, true, "ตั้งที่ชั้นผู้", Size::Design},
+        {600, 14, true, true, "ตั้งที่ชั้นผู้", Size::Design},
+    };
+    for (const BoxCase& c : cases) {
+        const std::string what = describe(c);
+        OneBox one(c);
+        const test::TextBoxInk ink = test::measureTextBoxInk(*one.box, u(c.text));
+        EXPECT_TRUE(ink.fits()) << what << ": ink on rows " << ink.inkTop << " to " << ink.inkBottom << " of the "
+                                << ink.inkRows << " it needs, inside the frame rows " << ink.interiorTop << " to "
+                                << ink.interiorBottom << ", at " << ink.font.pointSizeF() << " pt";
+        if (c.size == Size::Design) {
+            EXPECT_DOUBLE_EQ(ink.font.pointSizeF(), c.points) << what;
+        } else {
+            EXPECT_LT(ink.font.pointSizeF(), c.points) << what;
+        }
+        EXPECT_EQ(ink.font.bold(), c.bold) << what;
+        EXPECT_EQ(one.box->height(), c.heightTwips / 15) << what;
+    }
+}
+
+// The font follows the text both ways, whoever changes it: a number after stacked Thai is
+// shown as designed and where the design places it again.
+TEST(ThaiTextBoxTest, TheFontFollowsTheTextBothWays) {
+    OneBox one({210, 8.25, false, false, "", Size::Design});
+    QLineEdit& box = *one.box;
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 8.25);
+    const QString texts[] = {u("1234.5678"), test::kStackedThai, u("1234.5678"), test::kStackedThai, QString()};
+    for (const QString& text : texts) {
+        box.setText(text);
+        const bool stacked = text == test::kStackedThai;
+        EXPECT_EQ(box.font().pointSizeF() < 8.25, stacked) << text.toStdString() << ": " << box.font().pointSizeF();
+        if (!stacked) {
+            EXPECT_EQ(box.textMargins(), QMargins()) << text.toStdString();
+        }
+    }
+    // Typed into the middle of a number, marks above and below bring the font down; taken
+    // out again, back up.
+    box.setText(u("1234"));
+    box.setCursorPosition(2);
+    const QString marks = u("ที่ผู้");
+    box.insert(marks);
+    EXPECT_LT(box.font().pointSizeF(), 8.25);
+    for (int i = 0; i < marks.size(); ++i) box.backspace();
+    EXPECT_EQ(box.text(), u("1234"));
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 8.25);
+}
+
+// A line lifted inside a low framed box lets its clip reach into the frame: a selection
+// drawn over the whole line must leave the frame as it is.
+TEST(ThaiTextBoxTest, ASelectionOfALiftedLineLeavesTheFrameAlone) {
+    OneBox one({255, 8.25, true, true, "", Size::Design});
+    QLineEdit& box = *one.box;
+    one.form.resize(200, 40);
+    one.form.show();
+    box.setFocus();
+    const QImage empty = box.grab().toImage();
+    box.setText(u("ฐานราก"));
+    ASSERT_LT(box.textMargins().top(), 0) << "the line is not lifted: the case shows nothing";
+    box.selectAll();
+    const QImage selected = box.grab().toImage();
+
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QRect interior = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    // The frame's rounded corners may come out a shade darker; a selection's colour is far off.
+    auto far = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >= 40;
+    };
+    int changed = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (!interior.contains(x, y) && far(empty.pixel(x, y), selected.pixel(x, y))) ++changed;
+    EXPECT_EQ(changed, 0) << "pixels of the frame drawn over";
+}
+
+// The kit's boxes are fitted boxes, whatever their row.
+TEST(ThaiTextBoxTest, TheKitMakesEveryTextBoxAFittedBox) {
+    QWidget form;
+    const ControlRow rows[] = {ControlRow::textBox("Text1", {0, 0, 1500, 210}).withText(test::kStackedThai)};
+    const Controls controls = buildControls(&form, rows);
+    auto* box = controls.get<ThaiTextBox>("Text1");
+    EXPECT_LT(box->font().pointSizeF(), 8.25);
+    controls.setText("Text1", u("12"));
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestContext.h"
+#include "TextBoxInk.h"
 #include "WindowFixture.h"
 
 #include "common/ConfirmPrompt.h"
@@ -483,6 +484,42 @@ TEST_F(ESTWindow, TheLongestTotalsShowEveryDigit) {
     }
 }
 
+// Keys as a keyboard sends them, Thai included (QTest::keyClicks sends Latin-1 only).
+void typeKeys(QWidget* box, const QString& keys) {
+    for (const QChar key : keys) QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key.unicode()), QString(key), {});
+}
+
+// A grid box shows what the user types in the design's 8.25 pt where it fits, so numbers
+// stay readable; Thai with marks stacked above and below takes a smaller font only while
+// the box holds it.
+TEST_F(ESTWindow, AGridBoxShowsTypedNumbersAsDesignedAndFitsStackedThai) {
+    auto* box = get<QLineEdit>(cell(DescriptionColumn, 2));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    auto clearAndType = [&](const QString& keys) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        typeKeys(box, keys);
+        EXPECT_EQ(box->text(), keys);
+        const test::TextBoxInk ink = test::measureTextBoxInk(*box, box->text());
+        EXPECT_TRUE(ink.fits()) << keys.toStdString() << ": ink on rows " << ink.inkTop << " to " << ink.inkBottom
+                                << ", inside the frame rows " << ink.interiorTop << " to " << ink.interiorBottom;
+        return box->font().pointSizeF();
+    };
+    EXPECT_DOUBLE_EQ(clearAndType(u("12875.75")), 8.25);
+    EXPECT_LT(clearAndType(test::kStackedThai), 8.25);
+    EXPECT_DOUBLE_EQ(clearAndType(u("3250.125")), 8.25);
+    EXPECT_EQ(box->textMargins(), QMargins());
+    EXPECT_DOUBLE_EQ(clearAndType(u("ฐานราก")), 8.25);
+
+    // Clearing the sheet writes numbers back in the design's font.
+    typeKeys(box, test::kStackedThai);
+    answer(true);
+    click("Command4");
+    EXPECT_EQ(box->text(), "0");
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+}
+
 // For a person to look at: the sheet with long values, then with the panel over the grid.
 TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     type(cell(DescriptionColumn, 0), u("งานคอนกรีตโครงสร้างชั้นสองทั้งหมด"));
@@ -490,6 +527,9 @@ TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     type(cell(QuantityColumn, 0), "12875.75");
     type(cell(MaterialColumn, 0), "18500.25");
     type(cell(LabourColumn, 0), "3250.125");
+    // Marks stacked above and below: this box alone shows a smaller font.
+    type(cell(DescriptionColumn, 1), test::kStackedThai);
+    type(cell(QuantityColumn, 1), "1234.5678");
     click("Command6");
     EXPECT_TRUE(w->form()->grab().save(test::outputPath("est-window.png")));
     showPanel();

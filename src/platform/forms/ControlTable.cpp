@@ -66,7 +66,7 @@ QWidget* create(const ControlRow& row, QWidget* container) {
         break;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(container);
+        auto* box = new ThaiTextBox(container);
         box->setGeometry(geometry);
         box->setFrame(row.framed);
         widget = box;
@@ -160,7 +160,7 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         QFont font = screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family, row.pointSize, row.bold);
         if (row.stretch != 100) font.setStretch(row.stretch);
         widget->setFont(font);
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) fitThaiMarks(*box);
+        if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
         applyColours(widget, row);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.

@@ -14,7 +14,7 @@ namespace vantor {
 
 enum class ControlKind {
     Label,         // FormLabel: transparent, autosized, clickable
-    TextBox,       // QLineEdit
+    TextBox,       // ThaiTextBox, a QLineEdit that keeps its text's ink inside its frame
     Button,        // QPushButton with a caption
     IconButton,    // QToolButton showing a painted icon, its description as tooltip
     Frame,         // QFrame used as a show/hide panel, coloured background

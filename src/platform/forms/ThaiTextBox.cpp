@@ -3,65 +3,91 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QMargins>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <tuple>
 
 namespace vantor {
 
 namespace {
 
-// Thai at its tallest: consonants with a vowel and a tone mark above, and lower vowels
-// with a tone mark under a consonant and under one that keeps its tail.
-const QString kStackedThai = QStringLiteral("ปั้ตั้งที่ชั้นผู้ฟื้ญูฐู");
-
 // The smallest size a box's font is brought down to: below it Thai is no longer readable,
-// and a box that low lets its marks run on.
+// and a text that would need less is shown in the design's font.
 constexpr double kSmallestPoints = 5.0;
 constexpr double kPointStep = 0.25;
 
-// The pixel rows the stacked Thai inks in a font, above (negative) and below its baseline
-// row, as the screen draws it: its hinting moves the marks by a row from where the
-// outlines alone would put them.
+// The pixel rows a text inks in a font, above (negative) and below its baseline row, as
+// the screen draws it: its hinting moves the marks by a row from where the outlines alone
+// would put them. Empty when the text draws nothing (blanks).
 struct Ink {
-    int top = 0, bottom = 0;
+    int top = 0, bottom = -1;
+    bool empty() const { return bottom < top; }
+    void add(const Ink& other) {
+        if (other.empty()) return;
+        if (empty()) {
+            *this = other;
+            return;
+        }
+        top = std::min(top, other.top);
+        bottom = std::max(bottom, other.bottom);
+    }
 };
 
 // A pixel this much darker than the white behind it is ink.
 constexpr int kInkThreshold = 40;
 
-Ink stackedInk(const QFont& font) {
-    static QHash<QString, Ink> measured;
-    const QString key = font.key();
-    auto found = measured.constFind(key);
-    if (found != measured.constEnd()) return *found;
-
+Ink drawnInk(const QFont& font, const QString& piece) {
     const QFontMetrics metrics(font);
     const int baseline = 2 * metrics.height();
-    QImage image(metrics.horizontalAdvance(kStackedThai) + 20, 4 * metrics.height(), QImage::Format_RGB32);
+    QImage image(metrics.horizontalAdvance(piece) + 2 * metrics.height() + 20, 4 * metrics.height(),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(10, baseline), kStackedThai);
+        painter.drawText(QPointF(10 + metrics.height(), baseline), piece);
     }
-    Ink ink{0, 0};
-    bool any = false;
+    Ink ink;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (255 - qGray(row[x]) < kInkThreshold) continue;
-            if (!any) ink.top = y - baseline;
+            if (ink.empty()) ink.top = y - baseline;
             ink.bottom = y - baseline;
-            any = true;
             break;
         }
     }
-    measured.insert(key, ink);
+    return ink;
+}
+
+// Thai marks stack within one character cluster (a consonant with the vowels and tone mark
+// above and below it), and a cluster draws the same rows wherever it stands in a line; so
+// a text's ink is the union of its clusters' inks, and each cluster is drawn once per font.
+// Typing then measures only the clusters a font has not met yet, however long the text.
+Ink textInk(const QFont& font, const QString& fontKey, const QString& text) {
+    static QHash<QString, Ink> measured;
+    // Past this many, the fonts and clusters met so far are forgotten and measured afresh.
+    constexpr qsizetype kMostRemembered = 20000;
+    Ink ink;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        if (cluster.trimmed().isEmpty()) continue;
+        const QString key = fontKey + QChar(0) + cluster;
+        auto found = measured.constFind(key);
+        if (found == measured.constEnd()) {
+            if (measured.size() >= kMostRemembered) measured.clear();
+            found = measured.insert(key, drawnInk(font, cluster));
+        }
+        ink.add(*found);
+    }
     return ink;
 }
 
@@ -83,29 +109,48 @@ struct Placement {
 };
 
 // The text margins that keep the ink a pixel clear of the interior's top and bottom and
-// inside the box's clip (the interior less the margins), the ink as near the middle as
-// whole pixels allow. A line edit centres its line of font height in that clip.
-Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const Ink& ink) {
+// inside the box's clip (the interior less the margins): none when the box fits the ink as
+// it is, otherwise those that move the line least (so that a text typed on keeps its place
+// as far as it can), the ink as near the middle as whole pixels allow among them.
+//
+// A line edit centres in its clip a line as high as the font, or as the text's bounding box
+// where that is higher, and puts the font's baseline at the font's ascent below the line's
+// top. A line higher than the box is centred on the clip's middle, so a line is lifted or
+// lowered by a margin below zero on one side: the clip then reaches into the frame (or past
+// the box), where only the cursor and a selection can draw, and the frame is drawn again.
+Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QString& text, const Ink& ink) {
+    if (ink.empty()) return {true, 0, 0};
     const int height = interior.height();
+    // Ink as high as the interior less its clear rows fits nowhere.
+    if (ink.bottom - ink.top + 1 > height - 2) return {};
+    const int lineHeight = std::max(metrics.height(), metrics.boundingRect(text).height());
+    auto baselineFor = [&](int top, int bottom) {
+        const int clipTop = interior.y() + top;
+        const int clipBottom = interior.y() + height - bottom;  // exclusive
+        // Qt divides as C++ does, towards zero.
+        return clipTop + (clipBottom - clipTop - lineHeight + 1) / 2 + metrics.ascent();
+    };
+    auto fits = [&](int top, int bottom) {
+        const int baseline = baselineFor(top, bottom);
+        const int inkTop = baseline + ink.top;        // first row with ink
+        const int inkBottom = baseline + ink.bottom;  // last row with ink
+        if (inkTop <= interior.top() || inkBottom >= interior.bottom()) return false;
+        return inkTop >= interior.y() + top && inkBottom < interior.y() + height - bottom;
+    };
+    if (fits(0, 0)) return {true, 0, 0};
+    const int designBaseline = baselineFor(0, 0);
     Placement best;
-    int bestImbalance = 0;
-    const int lineHeight = std::max(metrics.height(), metrics.boundingRect(kStackedThai).height());
-    for (int top = 0; top <= height / 2; ++top) {
-        for (int bottom = 0; bottom <= height / 2; ++bottom) {
-            const int clipTop = interior.y() + top;
-            const int clipBottom = interior.y() + height - bottom;  // exclusive
-            const int lineTop = clipTop + (clipBottom - clipTop - lineHeight + 1) / 2;
-            const int baseline = lineTop + metrics.ascent();
-            const int inkTop = baseline + ink.top;        // first row with ink
-            const int inkBottom = baseline + ink.bottom;  // last row with ink
-            if (inkTop <= interior.top() || inkBottom >= interior.bottom()) continue;
-            if (inkTop < clipTop || inkBottom >= clipBottom) continue;
-            const int imbalance = std::abs((inkTop - interior.top()) - (interior.bottom() - inkBottom));
-            // A box that fits as it is keeps its own placement.
-            if (top == 0 && bottom == 0) return {true, 0, 0};
-            if (!best.found || imbalance < bestImbalance) {
+    std::tuple<int, int, int> bestCost;  // line moved, ink off the middle, margins changed
+    for (int top = -height / 2; top <= height / 2; ++top) {
+        for (int bottom = -height / 2; bottom <= height / 2; ++bottom) {
+            if (top + bottom >= height || !fits(top, bottom)) continue;
+            const int baseline = baselineFor(top, bottom);
+            const int room = (baseline + ink.top - interior.top()) - (interior.bottom() - baseline - ink.bottom);
+            const std::tuple<int, int, int> cost{std::abs(baseline - designBaseline), std::abs(room),
+                                                 std::abs(top) + std::abs(bottom)};
+            if (!best.found || cost < bestCost) {
                 best = {true, top, bottom};
-                bestImbalance = imbalance;
+                bestCost = cost;
             }
         }
     }
@@ -114,35 +159,67 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const Ink
 
 } // namespace
 
-void fitThaiMarks(QLineEdit& box) {
-    const QRect interior = frameInterior(box);
-    // Every opening builds the same boxes again: the fit of a font in an interior is found
-    // once per run (measuring the stacked Thai size by size was most of a reopening).
+ThaiTextBox::ThaiTextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void ThaiTextBox::fitThaiMarks() {
+    design_ = font();
+    if (!fitted_) connect(this, &QLineEdit::textChanged, this, &ThaiTextBox::refit);
+    fitted_ = true;
+    refit();
+}
+
+// The design font, or the largest smaller size that keeps the text's ink inside the frame,
+// and the margins that place it. A text that fits at no size (marks piled on marks) is
+// shown as designed. Every opening builds the same boxes with the same texts again, so a
+// fit is remembered for its font, interior and text.
+void ThaiTextBox::refit() {
     struct Fit {
-        bool found = false;
         double points = 0;
         Placement placement;
     };
-    static QHash<std::pair<QFont, QRect>, Fit> fits;
-    const std::pair<QFont, QRect> key{box.font(), interior};
+    static QHash<QString, Fit> fits;
+    constexpr qsizetype kMostRemembered = 20000;
+
+    const QString held = text();
+    const QRect interior = frameInterior(*this);
+    const QString key = design_.key() + QChar(0) + QString::number(interior.top()) + QChar(0) +
+                        QString::number(interior.height()) + QChar(0) + held;
     auto known = fits.constFind(key);
     if (known == fits.constEnd()) {
-        Fit fit;
-        QFont font = box.font();
-        for (double points = font.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
-            font.setPointSizeF(points);
-            const Placement placement = placeInk(interior, QFontMetrics(font, &box), stackedInk(font));
-            if (!placement.found) continue;
-            fit = {true, points, placement};
+        Fit fit{design_.pointSizeF(), {true, 0, 0}};
+        for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
+            QFont trial = design_;
+            trial.setPointSizeF(points);
+            const Placement fitted =
+                placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held));
+            if (!fitted.found) continue;
+            fit = {points, fitted};
             break;
         }
+        if (fits.size() >= kMostRemembered) fits.clear();
         known = fits.insert(key, fit);
     }
-    if (!known->found) return;
-    QFont font = box.font();
-    font.setPointSizeF(known->points);
-    box.setFont(font);
-    box.setTextMargins(0, known->placement.top, 0, known->placement.bottom);
+    QFont chosen = design_;
+    chosen.setPointSizeF(known->points);
+    if (font() != chosen) setFont(chosen);
+    const QMargins margins(0, known->placement.top, 0, known->placement.bottom);
+    if (textMargins() != margins) setTextMargins(margins);
+}
+
+void ThaiTextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // A margin below zero lets the cursor and a selection draw on the frame: draw the frame
+    // again where they can reach, when they are there.
+    const QMargins margins = textMargins();
+    if (!hasFrame() || (margins.top() >= 0 && margins.bottom() >= 0)) return;
+    if (!hasFocus() && !hasSelectedText()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect interior = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QRect clip = interior.adjusted(0, margins.top(), 0, -margins.bottom());
+    QPainter painter(this);
+    painter.setClipRegion(QRegion(clip).subtracted(QRegion(interior)));
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 }
 
 } // namespace vantor

@@ -1,16 +1,38 @@
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 
 namespace vantor {
 
-// Makes a text box keep Thai with its marks stacked above and below inside its frame, with
-// a pixel to spare at the top and at the bottom. The design's boxes are low for the Thai
-// faces installed here (a 255-twip box has 15 pixel rows inside its frame; a vowel and a
-// tone mark above a consonant and a lower vowel below it reach one and a third ems), so
-// where the design's font does not fit, the box's font is made just small enough, and the
-// line is placed so that the marks keep the same room above and below. The box's
-// geometry stays as designed; a box that is high enough keeps its font and placement.
-void fitThaiMarks(QLineEdit& box);
+// A form's text box, which keeps the ink of whatever text it holds inside its frame with a
+// pixel to spare at the top and at the bottom, Thai with its marks stacked above and below
+// included. The design's boxes are low for the Thai faces installed here (a 210-twip box
+// has 14 pixel rows; a vowel and a tone mark above a consonant and a lower vowel below it
+// reach one and a third ems), yet hold numbers and plain text most of the time. So the box
+// shows every text that fits in its design font in that font, and only while it holds one
+// that does not, takes the largest smaller size that fits. Either way its line is placed so
+// that the ink keeps the same room above and below where the usual centred line would not
+// fit it. Every change of the text (typed, pasted or set by code) fits the box again; the
+// box's geometry stays as designed.
+class ThaiTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ThaiTextBox(QWidget* parent = nullptr);
+
+    // Takes the box's font as its design font and fits the box to its text, now and at every
+    // change of the text from now on.
+    void fitThaiMarks();
+    // The font the box shows every text in that fits in it.
+    const QFont& designFont() const { return design_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refit();
+    QFont design_;
+    bool fitted_ = false;
+};
 
 } // namespace vantor
