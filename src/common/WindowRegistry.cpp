@@ -18,8 +18,16 @@ void SingleWindow::open() {
                 formUnloaded();
             }
         });
-        formLoad();
+        try {
+            formLoad();
+        } catch (...) {
+            // A window whose load failed is not open: the next opening builds and loads it anew.
+            form->close();
+            throw;
+        }
     }
+    // Shown again in front, brought back from the task bar if it was minimised there.
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
     form_->show();
     form_->raise();
     form_->activateWindow();

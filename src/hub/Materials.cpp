@@ -1,5 +1,7 @@
 #include "hub/Materials.h"
 
+#include "platform/forms/Handlers.h"
+
 #include "common/Numbers.h"
 #include "platform/data/Database.h"
 #include "platform/forms/Dialogs.h"
@@ -56,7 +58,8 @@ QString readFailed(const QString& path) {
 namespace mt = materials_texts;
 
 Materials::Materials(Dialogs& dialogs) : dialogs_(dialogs) {
-    QObject::connect(&dat1, &DataSource::repositioned, &dat1, [this] { takeCurrentName(); });
+    // dat1_Reposition: a handler like a click, under the same guard.
+    QObject::connect(&dat1, &DataSource::repositioned, &dat1, guarded(dialogs_, [this] { takeCurrentName(); }));
 }
 
 Materials::~Materials() = default;

@@ -164,12 +164,10 @@ Order::Order(Context& context, QString databasePath)
     // The name box and the counters follow the lists even when a grid or a bar moved them
     // outside any button's handler; a closed window has no box to fill.
     materials_.showName = [this](const QString& name) {
-        runHandler(context_.dialogs, [&] {
-            if (form_ && controls_.contains("txtName")) controls_.setText("txtName", name);
-        });
+        if (form_) controls_.setText("txtName", name);
     };
     materials_.showCounters = [this](const QString& count, const QString& total) {
-        if (!form_ || !controls_.contains("lblCount")) return;
+        if (!form_) return;
         controls_.setText("lblCount", count);
         controls_.setText("lblSum", total);
     };

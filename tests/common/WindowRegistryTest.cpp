@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vantor {
 namespace {
@@ -29,7 +30,13 @@ protected:
         QObject::connect(close, &QPushButton::clicked, form, [this] { CloseOwnWindow(); });
         return form;
     }
-    void formLoad() override { ++loads; }
+    void formLoad() override {
+        ++loads;
+        if (failLoad) throw std::runtime_error("load failed");
+    }
+
+public:
+    bool failLoad = false;
 };
 
 struct RegistryFixture : ::testing::Test {
@@ -48,6 +55,31 @@ TEST_F(RegistryFixture, FirstOpeningCreatesTheInstanceAndLoadsIt) {
     EXPECT_TRUE(probe()->isLoaded());
     EXPECT_TRUE(probe()->form()->isVisible());
     EXPECT_EQ(probe()->loads, 1);
+}
+
+TEST_F(RegistryFixture, OpeningAMinimisedWindowBringsItBackAsItWas) {
+    t.context.windows.OpenSingleWindow(WindowKind::pgm);
+    FormWindow* first = probe()->form();
+    first->setWindowState(Qt::WindowMinimized);
+    t.context.windows.OpenSingleWindow(WindowKind::pgm);
+    EXPECT_EQ(probe()->form(), first);
+    EXPECT_FALSE(first->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(probe()->loads, 1);
+}
+
+// A load that fails leaves no half-open window: the next opening builds and loads it anew.
+TEST_F(RegistryFixture, AWindowWhoseLoadFailedIsNotLeftOpen) {
+    t.context.windows.OpenSingleWindow(WindowKind::pgm);
+    probe()->CloseOwnWindow();
+    test::processEvents();
+    probe()->failLoad = true;
+    EXPECT_THROW(t.context.windows.OpenSingleWindow(WindowKind::pgm), std::runtime_error);
+    test::processEvents();
+    EXPECT_FALSE(probe()->isLoaded());
+    probe()->failLoad = false;
+    t.context.windows.OpenSingleWindow(WindowKind::pgm);
+    EXPECT_TRUE(probe()->isLoaded());
+    EXPECT_EQ(probe()->loads, 3);
 }
 
 TEST_F(RegistryFixture, OpeningAnOpenWindowOnlyShowsIt) {
