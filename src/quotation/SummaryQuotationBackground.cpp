@@ -110,10 +110,13 @@ std::vector<SheetCaption> summaryQuotationCaptions() {
     // The column captions over the first ruled row.
     const qreal columnBaseline = ruleY(1) - 4;
     const QString columnCaptions[] = {QStringLiteral("ลำดับ"), QStringLiteral("รายการสรุป"),
-                                      QStringLiteral("ค่าวัสดุและค่าแรง")};
+                                      QStringLiteral("รวมค่าวัสดุและค่าแรง")};
+    // The amount column is narrow for its caption: that one is condensed to fit.
+    QFont amountCaption = column;
+    amountCaption.setStretch(85);
     for (std::size_t k = 0; k < kColumns.size(); ++k)
         c.centred(columnRule(static_cast<int>(k)), columnRule(static_cast<int>(k) + 1), columnBaseline,
-                  columnCaptions[k], column);
+                  columnCaptions[k], k + 1 == kColumns.size() ? amountCaption : column);
 
     // The total lines: each caption ends before the amount column or stands between its
     // percent button and box.
