@@ -232,6 +232,17 @@ TEST_F(SummaryQuotationWindow, ReopeningShowsTheDesignAndKeepsTheStoredNumbers) 
     SummaryPageValues v = test::workedSequenceValues();
     v.taxPercent = QStringLiteral(" 10 ");
     expectSamePage(t.sink.pages.at(0), expectedSummaryPage(v, PrintLanguage::English), "after reopening");
+
+    // A title-bar close takes the same path, without a question.
+    type("Text1", "x");
+    t.dialogs.calls.clear();
+    w->form()->close();
+    test::processEvents();
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_TRUE(t.dialogs.calls.empty());
+    open();
+    EXPECT_EQ(shown(), initial);
+    EXPECT_EQ(w->numbers().GrandTotal.value(), 3531);
 }
 
 TEST_F(SummaryQuotationWindow, ClearAsksThenResetsTheBoxesButNotTheStoredNumbers) {
