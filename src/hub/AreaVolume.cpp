@@ -5,9 +5,9 @@
 namespace vantor {
 
 const FactorSetupRow& factorSetup(FactorSetup setup) {
-    static const FactorSetupRow area{{true, true, false, false}, {"Text4", "Text5"}, true};
-    static const FactorSetupRow volume{{true, true, true, false}, {"Text5"}, true};
-    static const FactorSetupRow volumeAndCount{{true, true, true, true}, {"Text4"}, true};
+    static const FactorSetupRow area{{true, true, false, false}, {FactorHeight, FactorCount}, true};
+    static const FactorSetupRow volume{{true, true, true, false}, {FactorCount}, true};
+    static const FactorSetupRow volumeAndCount{{true, true, true, true}, {FactorHeight}, true};
     static const FactorSetupRow cancel{{false, false, false, false}, {}, false};
     switch (setup) {
     case FactorSetup::Area: return area;
@@ -18,13 +18,12 @@ const FactorSetupRow& factorSetup(FactorSetup setup) {
     return cancel;
 }
 
-FactorProductResult computeFactorProduct(const QString& text2, const QString& text3,
-                                         const QString& text4, const QString& text5) {
+FactorProductResult computeFactorProduct(const std::array<QString, kFactorCount>& texts) {
     FactorProductResult r;
-    r.Factor1 = ReadNumber(text2);
-    r.Factor2 = ReadNumber(text3);
-    r.Factor3 = ReadNumber(text4);
-    r.Factor4 = ReadNumber(text5);
+    r.Factor1 = ReadNumber(texts[FactorWidth]);
+    r.Factor2 = ReadNumber(texts[FactorLength]);
+    r.Factor3 = ReadNumber(texts[FactorHeight]);
+    r.Factor4 = ReadNumber(texts[FactorCount]);
     r.FactorProduct = (((Checked(r.Factor1) * r.Factor2) * r.Factor3) * r.Factor4).value();
     return r;
 }

@@ -59,7 +59,7 @@ namespace mt = materials_texts;
 
 Materials::Materials(Dialogs& dialogs) : dialogs_(dialogs) {
     // dat1_Reposition: a handler like a click, under the same guard.
-    QObject::connect(&dat1, &DataSource::repositioned, &dat1, guarded(dialogs_, [this] { takeCurrentName(); }));
+    QObject::connect(&dat1, &DataSource::repositioned, &dat1, guarded(dialogs_, [this] { dat1_Reposition(); }));
 }
 
 Materials::~Materials() = default;
@@ -139,7 +139,7 @@ void Materials::refresh(DataSource& source) {
     }
 }
 
-void Materials::takeCurrentName() {
+void Materials::dat1_Reposition() {
     // A catalogue without a second field is refused by the load that read it.
     if (dat1.hasCurrent() && dat1.fieldCount() >= 2 && showName) showName(dat1.field(1).toString());
 }
@@ -153,6 +153,7 @@ void Materials::chooseGroup(int index) {
 
 void Materials::addCatalogueName() {
     if (!isOpen()) return error(mt::kNotOpen);
+    if (!dat1.isOpen()) return error(mt::readFailed(path_));
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
     for (;;) {
         const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
@@ -177,6 +178,7 @@ void Materials::addCatalogueName() {
 
 void Materials::deleteCatalogueName() {
     if (!isOpen()) return error(mt::kNotOpen);
+    if (!dat1.isOpen()) return error(mt::readFailed(path_));
     if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
     if (!dialogs_.question(mt::deleteQuestion(dat1.field(1).toString()), mt::kConfirmTitle)) return;
     try {
@@ -194,6 +196,10 @@ bool Materials::countedListUsable() {
     }
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
+        return false;
+    }
+    if (!dat2.isOpen()) {
+        error(mt::readFailed(path_));
         return false;
     }
     return true;

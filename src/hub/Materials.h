@@ -95,7 +95,7 @@ public:
 
     // The catalogue.
     void chooseGroup(int index);
-    void takeCurrentName();
+    void dat1_Reposition();
     void addCatalogueName();
     void deleteCatalogueName();
 
@@ -108,6 +108,8 @@ public:
 
 private:
     void error(const QString& text);
+    // The database is open, the counters hold the list and its record set was read (a
+    // failed re-read closes it, and the commands then say so rather than fail on it).
     bool countedListUsable();
     // Sets the counters; a list beyond their widths makes them unusable (and says so).
     void setCounters(std::int64_t count, std::int64_t total);

@@ -61,24 +61,80 @@ const DataControl kCountedBar{"dat2", {3840, 6360, 3000, 345}};
 // The counted list's quantity column; the name column takes the rest of the grid.
 constexpr int kUnitColumnTwips = 1000;
 
+// The name frame and its two boxes (the boxes' places inside the frame).
+constexpr TwipsRect kNameFrame{120, 480, 6615, 550};
+constexpr TwipsRect kNameBox{255, 170, 5160, 315};
+constexpr TwipsRect kUnitBox{5400, 170, 1125, 315};
+
+// The factor boxes, by factor index (see AreaVolume.h): the box that holds each factor,
+// its top in the column and the caption that names it.
+constexpr int kFactorBoxLeft = 7320;
+constexpr int kFactorBoxWidth = 615;
+constexpr int kFactorBoxHeight = 315;
+struct FactorBox {
+    const char* name;
+    int top;
+    const char* caption;
+};
+const FactorBox kFactorBoxes[kFactorCount] = {
+    {"Text2", 1200, "กว้าง"},  // FactorWidth
+    {"Text3", 1560, "ยาว"},    // FactorLength
+    {"Text4", 1920, "สูง"},    // FactorHeight
+    {"Text5", 840, "จำนวน"},   // FactorCount, the top box of the column
+};
+// The boxes' order in the window's design (and so in its Tab order): the count first.
+constexpr int kFactorBoxOrder[kFactorCount] = {FactorCount, FactorWidth, FactorLength, FactorHeight};
+
 // The captions painted on the background, naming the values the window shows beside them.
 struct PaintedCaption {
     TwipsRect place;
     const char* text;
     double pointSize;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // Painted only while this control shows (empty: always).
+    const char* shownWith = "";
 };
-const PaintedCaption kCaptions[] = {
-    {{120, 60, 7800, 400}, "นับจำนวนวัสดุและอุปกรณ์", 12},
-    {{3120, 6030, 820, 300}, "รายการ", 9.75},     // lblCount: the number of counted rows
-    {{4860, 6030, 1000, 300}, "จำนวนรวม", 9.75},  // lblSum: the sum of their quantities
-};
+// The band above the name frame holds the window's title and the captions of its boxes.
+constexpr int kTopBand = 60;
+constexpr int kTopBandHeight = kNameFrame.top - kTopBand;
+// Room kept between a caption and what it names, and the caption's font.
+constexpr int kCaptionGap = 60;
+constexpr double kCaptionPoints = 9.75;
+
+std::vector<PaintedCaption> captionRows() {
+    std::vector<PaintedCaption> captions{
+        {{kNameFrame.left, kTopBand, kNameBox.left + kNameBox.width, kTopBandHeight}, "นับจำนวนวัสดุและอุปกรณ์", 12},
+        // txtName: the caption ends where the name box ends, over the box.
+        {{kNameFrame.left + kNameBox.left, kTopBand, kNameBox.width - kCaptionGap, kTopBandHeight}, "ชื่อรายการ",
+         kCaptionPoints, Qt::AlignRight},
+        // txtUnit: the quantity to add.
+        {{kNameFrame.left + kUnitBox.left + kCaptionGap, kTopBand, kUnitBox.width - kCaptionGap, kTopBandHeight},
+         "จำนวน", kCaptionPoints},
+        {{3120, 6030, 820, 300}, "รายการ", kCaptionPoints},     // lblCount: the number of counted rows
+        {{4860, 6030, 1000, 300}, "จำนวนรวม", kCaptionPoints},  // lblSum: the sum of their quantities
+    };
+    // Each factor box is named at its left, between the counted list and the box; the count
+    // box, at the top of the column, is named above it, where the column has room.
+    const int gridRight = kCountedGrid.place.left + kCountedGrid.place.width;
+    for (int factor = 0; factor < kFactorCount; ++factor) {
+        const FactorBox& box = kFactorBoxes[factor];
+        const TwipsRect place =
+            factor == FactorCount
+                ? TwipsRect{kFactorBoxLeft, kNameFrame.top, kFactorBoxWidth, box.top - kNameFrame.top}
+                : TwipsRect{gridRight + kCaptionGap, box.top, kFactorBoxLeft - gridRight - 2 * kCaptionGap,
+                            kFactorBoxHeight};
+        captions.push_back({place, box.caption, kCaptionPoints,
+                            factor == FactorCount ? Qt::AlignLeft : Qt::AlignRight, box.name});
+    }
+    return captions;
+}
 
 ControlRow gridButton(const char* name, int left, int top, const char* tooltip, IconPainter icon) {
     return ControlRow::iconButton(name, {left, top, 615, 615}).withTooltip(QString::fromUtf8(tooltip)).withIcon(icon);
 }
 
-ControlRow factorBox(const char* name, int top) {
-    return ControlRow::textBox(name, {7320, top, 615, 315}).withText("?").withBack(kFactorBack).withFont(9.75, true).hidden();
+ControlRow factorBox(const FactorBox& box) {
+    return ControlRow::textBox(box.name, {kFactorBoxLeft, box.top, kFactorBoxWidth, kFactorBoxHeight}).withText("?").withBack(kFactorBack).withFont(9.75, true).hidden();
 }
 
 const HeadingPanelLayout kHeadingPanel{
@@ -93,9 +149,9 @@ const HeadingPanelLayout kHeadingPanel{
 // last and covers the factor boxes and the compute button.
 std::vector<ControlRow> orderRows() {
     std::vector<ControlRow> rows{
-        ControlRow::frame("fra2", {120, 480, 6615, 550}).withBack(kFrameBack),
-        ControlRow::textBox("txtName", {255, 170, 5160, 315}).inFrame("fra2").withBack(Qt::white),
-        ControlRow::textBox("txtUnit", {5400, 170, 1125, 315}).inFrame("fra2").withText("?")
+        ControlRow::frame("fra2", kNameFrame).withBack(kFrameBack),
+        ControlRow::textBox("txtName", kNameBox).inFrame("fra2").withBack(Qt::white),
+        ControlRow::textBox("txtUnit", kUnitBox).inFrame("fra2").withText("?")
             .withBack(kFactorBack).withFont(12, true),
 
         gridButton("cmdExit", 8040, 120, "ออกจากโปรแกรม", icons::exitDoor),
@@ -114,10 +170,10 @@ std::vector<ControlRow> orderRows() {
         gridButton("Command11", 8040, 5880, "OPEN", icons::openFile),
         gridButton("Command12", 8760, 5880, "SAVE", icons::saveFile),
 
-        factorBox("Text5", 840),
-        factorBox("Text2", 1200),
-        factorBox("Text3", 1560),
-        factorBox("Text4", 1920),
+        factorBox(kFactorBoxes[kFactorBoxOrder[0]]),
+        factorBox(kFactorBoxes[kFactorBoxOrder[1]]),
+        factorBox(kFactorBoxes[kFactorBoxOrder[2]]),
+        factorBox(kFactorBoxes[kFactorBoxOrder[3]]),
         ControlRow::button("Command16", {7440, 2400, 375, 375}).hidden(),
 
         ControlRow::iconButton("cmdAdd", {6720, 3840, 795, 735}).withTooltip("เพิ่มรายการใหม่").withIcon(oi::addCounted),
@@ -137,16 +193,6 @@ std::vector<ControlRow> orderRows() {
                            .withTooltip(QString::fromUtf8(kGroupButtons[i].tooltip)));
     for (ControlRow& row : headingPanelRows(kHeadingPanel)) rows.push_back(std::move(row));
     return rows;
-}
-
-void paintBackground(QPainter& p) {
-    p.setPen(kCaptionFore);
-    for (const PaintedCaption& caption : kCaptions) {
-        p.setFont(screenFont(kDefaultScreenFamily, caption.pointSize, true));
-        const TwipsRect& r = caption.place;
-        p.drawText(twipsRect(r.left, r.top, r.width, r.height), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(caption.text));
-    }
 }
 
 QString unitText(const QVariant& value) {
@@ -182,7 +228,7 @@ void Order::show() {
         form_ = new FormWindow(QStringLiteral("KARV-02BC โปรแกรมนับจำนวน-วัสดุอุปกรณ์ ( PART 2 OF 3 )"), 9480, 6795);
         form_->setWindowIcon(paintedIcon(oi::counting, 32));
         form_->setBackgroundColour(kWindowBack);
-        form_->setBackgroundPainter(paintBackground);
+        form_->setBackgroundPainter([this](QPainter& p) { paintBackground(p); });
         buildDataControls();
         controls_.get<QFrame>("fra2")->setFrameShape(QFrame::Box);
         controls_.get<QFrame>("fra1")->setFrameShape(QFrame::Box);
@@ -283,11 +329,34 @@ void Order::Command19_Click() {
     panel.fill(context_.headings);
 }
 
+std::vector<Order::BackgroundCaption> Order::backgroundCaptions() const {
+    std::vector<BackgroundCaption> shown;
+    for (const PaintedCaption& caption : captionRows()) {
+        const QString control = QString::fromLatin1(caption.shownWith);
+        if (!control.isEmpty() && !(controls_.contains(control) && controls_.isVisible(control))) continue;
+        const TwipsRect& r = caption.place;
+        shown.push_back({QString::fromUtf8(caption.text), screenFont(kDefaultScreenFamily, caption.pointSize, true),
+                         twipsRect(r.left, r.top, r.width, r.height), caption.alignment | Qt::AlignVCenter});
+    }
+    return shown;
+}
+
+void Order::paintBackground(QPainter& p) const {
+    p.setPen(kCaptionFore);
+    for (const BackgroundCaption& caption : backgroundCaptions()) {
+        p.setFont(caption.font);
+        p.drawText(caption.place, caption.alignment, caption.text);
+    }
+}
+
 void Order::applyFactorSetup(int setup) {
     const FactorSetupRow& row = factorSetup(static_cast<FactorSetup>(setup));
-    for (int i = 0; i < 4; ++i) controls_.setVisible(kFactorBoxes[i], row.shown[i]);
-    for (const QString& box : row.presetToOne) controls_.setText(box, QStringLiteral("1"));
+    for (int factor = 0; factor < kFactorCount; ++factor)
+        controls_.setVisible(kFactorBoxes[factor].name, row.shown[factor]);
+    for (int factor : row.presetToOne) controls_.setText(kFactorBoxes[factor].name, QStringLiteral("1"));
     controls_.setVisible("Command16", row.computeShown);
+    // The factor captions follow their boxes.
+    if (form_) form_->update();
 }
 
 void Order::Command3_Click() { applyFactorSetup(static_cast<int>(FactorSetup::Area)); }
@@ -301,8 +370,9 @@ void Order::Command15_Click() {
 
 void Order::Command16_Click() {
     try {
-        const FactorProductResult r = computeFactorProduct(
-            controls_.text("Text2"), controls_.text("Text3"), controls_.text("Text4"), controls_.text("Text5"));
+        std::array<QString, kFactorCount> texts;
+        for (int factor = 0; factor < kFactorCount; ++factor) texts[factor] = controls_.text(kFactorBoxes[factor].name);
+        const FactorProductResult r = computeFactorProduct(texts);
         Factor1 = r.Factor1;
         Factor2 = r.Factor2;
         Factor3 = r.Factor3;

@@ -5,8 +5,13 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/report/ReportControl.h"
 
+#include <QFont>
 #include <QPointer>
+#include <QRect>
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace vantor {
 
@@ -55,6 +60,17 @@ public:
     // The catalogue, the counted list and their counters.
     Materials& materials() { return materials_; }
 
+    // A caption painted on the background: its text and font, and the box it is drawn in,
+    // in pixels of the client area. backgroundCaptions() gives those painted now: a factor
+    // box's caption only while the box shows.
+    struct BackgroundCaption {
+        QString text;
+        QFont font;
+        QRect place;
+        Qt::Alignment alignment;
+    };
+    std::vector<BackgroundCaption> backgroundCaptions() const;
+
     // Written by each computation of the area and volume panel, read by nothing else.
     double Factor1 = 0, Factor2 = 0, Factor3 = 0, Factor4 = 0;
     double FactorProduct = 0;
@@ -64,6 +80,7 @@ private:
     void buildDataControls();
     void Form_Load();
     void applyFactorSetup(int setup);
+    void paintBackground(QPainter& p) const;
 
     Context& context_;
     QString databasePath_;

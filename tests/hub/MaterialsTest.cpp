@@ -354,6 +354,41 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}, {"หิน", 7}}));
 }
 
+// A list whose re-read failed has no record set; its commands then say the list could not be
+// read, not that the file refused a write or that there is nothing to delete.
+TEST_F(MaterialsTest, AfterAFailedReReadTheCommandsSayTheListCouldNotBeRead) {
+    start({{3, padded("ปูน")}}, {{"ปูน", 5}});
+    // The catalogue's table goes after the load: choosing a group cannot read it.
+    db->run("DROP TABLE data1");
+    m().chooseGroup(3);
+    EXPECT_EQ(messages(), QStringList{mt::readFailed(db->path)});
+    ASSERT_FALSE(m().dat1.isOpen());
+    dialogs().calls.clear();
+    dialogs().inputs = {"ทราย"};
+    dialogs().answers = {true};
+    m().addCatalogueName();
+    m().deleteCatalogueName();
+    EXPECT_EQ(messages(), QStringList(2, mt::readFailed(db->path)));
+    EXPECT_EQ(dialogs().calls.size(), 2u) << "a command asked before saying the list cannot be read";
+
+    // The counted list: a re-read that fails closes its record set (the file holds the rows
+    // still). Its commands say so and change nothing.
+    m().dat2.setRecordSource("select * from no_such_table");
+    EXPECT_THROW(m().dat2.refresh(), DatabaseError);
+    m().dat2.setRecordSource(kCountedRecordSource);
+    ASSERT_FALSE(m().dat2.isOpen());
+    dialogs().calls.clear();
+    dialogs().answers = {true, true};
+    m().addCounted("ปูน", "3");
+    m().deleteCurrentCounted();
+    m().deleteCountedRows({0});
+    EXPECT_EQ(messages(), QStringList(3, mt::readFailed(db->path)));
+    EXPECT_EQ(dialogs().calls.size(), 3u);
+    EXPECT_EQ(run->count, "1");
+    EXPECT_EQ(run->sum, "5");
+    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}}));
+}
+
 TEST_F(MaterialsTest, ARestartShowsTheSameListAndCounters) {
     start({{0, padded("ปูน")}}, {});
     m().addCounted("ปูน", "5");

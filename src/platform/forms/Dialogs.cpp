@@ -63,6 +63,10 @@ std::optional<QString> QtDialogs::inputAt(const QString& prompt, const QString& 
     box.setWindowTitle(titleOr(title));
     box.setLabelText(prompt);
     box.setTextValue(initial);
+    // The placed box's prompt tells the user to click 'Cancel' by that very caption, so its
+    // cancel button carries it whatever language Qt's own texts are shown in. OK keeps the
+    // caption every other box of the program gives it.
+    box.setCancelButtonText(QStringLiteral("Cancel"));
     box.setWindowModality(Qt::ApplicationModal);
     box.move(twipsToPixels(screenTwips.x()), twipsToPixels(screenTwips.y()));
     if (box.exec() != QDialog::Accepted) return std::nullopt;
