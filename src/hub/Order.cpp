@@ -97,9 +97,14 @@ struct PaintedCaption {
 // The band above the name frame holds the window's title and the captions of its boxes.
 constexpr int kTopBand = 60;
 constexpr int kTopBandHeight = kNameFrame.top - kTopBand;
-// Room kept between a caption and what it names, and the caption's font.
+// Room kept between a caption and what it names, and the captions' fonts: the factor
+// captions are smaller, to fit the narrow room between the counted list and the boxes.
 constexpr int kCaptionGap = 60;
+constexpr int kFactorCaptionGap = 15;
 constexpr double kCaptionPoints = 9.75;
+constexpr double kFactorCaptionPoints = 8.25;
+// The counters' captions stand on the line of the counter labels, down to the data bars.
+constexpr int kCounterCaptionTop = 6030;
 
 std::vector<PaintedCaption> captionRows() {
     std::vector<PaintedCaption> captions{
@@ -107,11 +112,12 @@ std::vector<PaintedCaption> captionRows() {
         // txtName: the caption ends where the name box ends, over the box.
         {{kNameFrame.left + kNameBox.left, kTopBand, kNameBox.width - kCaptionGap, kTopBandHeight}, "ชื่อรายการ",
          kCaptionPoints, Qt::AlignRight},
-        // txtUnit: the quantity to add.
-        {{kNameFrame.left + kUnitBox.left + kCaptionGap, kTopBand, kUnitBox.width - kCaptionGap, kTopBandHeight},
-         "จำนวน", kCaptionPoints},
-        {{3120, 6030, 820, 300}, "รายการ", kCaptionPoints},     // lblCount: the number of counted rows
-        {{4860, 6030, 1000, 300}, "จำนวนรวม", kCaptionPoints},  // lblSum: the sum of their quantities
+        // txtUnit: the quantity to add, centred over its box.
+        {{kNameFrame.left + kUnitBox.left, kTopBand, kUnitBox.width, kTopBandHeight}, "จำนวน", kCaptionPoints,
+         Qt::AlignHCenter},
+        // lblCount: the number of counted rows; lblSum: the sum of their quantities.
+        {{3120, kCounterCaptionTop, 820, kCountedBar.place.top - kCounterCaptionTop}, "รายการ", kCaptionPoints},
+        {{4860, kCounterCaptionTop, 1000, kCountedBar.place.top - kCounterCaptionTop}, "จำนวนรวม", kCaptionPoints},
     };
     // Each factor box is named at its left, between the counted list and the box; the count
     // box, at the top of the column, is named above it, where the column has room.
@@ -121,10 +127,10 @@ std::vector<PaintedCaption> captionRows() {
         const TwipsRect place =
             factor == FactorCount
                 ? TwipsRect{kFactorBoxLeft, kNameFrame.top, kFactorBoxWidth, box.top - kNameFrame.top}
-                : TwipsRect{gridRight + kCaptionGap, box.top, kFactorBoxLeft - gridRight - 2 * kCaptionGap,
-                            kFactorBoxHeight};
-        captions.push_back({place, box.caption, kCaptionPoints,
-                            factor == FactorCount ? Qt::AlignLeft : Qt::AlignRight, box.name});
+                : TwipsRect{gridRight + kFactorCaptionGap, box.top,
+                            kFactorBoxLeft - gridRight - 2 * kFactorCaptionGap, kFactorBoxHeight};
+        captions.push_back({place, box.caption, kFactorCaptionPoints,
+                            factor == FactorCount ? Qt::AlignHCenter : Qt::AlignRight, box.name});
     }
     return captions;
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetrics>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,50 @@ TEST_F(OrderFixture, AreaAndVolumePanelScenarios) {
             EXPECT_EQ(o.controls().text("txtUnit"), step.unit) << "scenario " << s << " step " << i;
         }
     }
+}
+
+// The background names every value the window shows: the name and the quantity, the
+// counters, and each factor box while it shows. Every caption is drawn whole inside the
+// client area, clear of every control that shows and of the other captions.
+TEST_F(OrderFixture, BackgroundCaptionsNameEveryValueAndStayClear) {
+    struct Case {
+        const char* setup;  // the set-up pressed before looking; null: as started
+        QStringList factorCaptions;
+    };
+    const Case cases[] = {
+        {nullptr, {}},
+        {"Command3", {"กว้าง", "ยาว"}},
+        {"Command4", {"กว้าง", "ยาว", "สูง"}},
+        {"Command14", {"กว้าง", "ยาว", "สูง", "จำนวน"}},
+        {"Command15", {}},
+    };
+    const QStringList always{"นับจำนวนวัสดุและอุปกรณ์", "ชื่อรายการ", "จำนวน", "รายการ", "จำนวนรวม"};
+    for (const Case& k : cases) {
+        const std::string what = k.setup ? k.setup : "start";
+        if (k.setup) pressOn(order, k.setup);
+        QStringList texts;
+        std::vector<QRect> inks;
+        for (const Order::BackgroundCaption& caption : order.backgroundCaptions()) {
+            texts << caption.text;
+            const QFontMetrics metrics(caption.font);
+            const QRect ink = metrics.boundingRect(caption.place, static_cast<int>(caption.alignment), caption.text);
+            const std::string name = what + ": " + caption.text.toStdString();
+            EXPECT_TRUE(caption.place.contains(ink)) << name << " is cut off";
+            EXPECT_TRUE(order.form()->rect().contains(ink)) << name << " leaves the client area";
+            for (QWidget* control : order.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (control->isVisibleTo(order.form()))
+                    EXPECT_FALSE(ink.intersects(control->geometry()))
+                        << name << " lies under " << control->objectName().toStdString();
+            for (const QRect& other : inks) EXPECT_FALSE(ink.intersects(other)) << name << " overlaps a caption";
+            inks.push_back(ink);
+        }
+        EXPECT_EQ(texts, always + k.factorCaptions) << what;
+    }
+
+    // A person looks at the window with all four factor boxes and their captions.
+    pressOn(order, "Command14");
+    for (const char* box : {"Text2", "Text3", "Text4", "Text5"}) type(box, "2.5");
+    order.form()->grab().save(test::outputPath("order-captions.png"));
 }
 
 TEST_F(OrderFixture, ProductBeyondTheDoubleRangeLeavesTheQuantityAndWarns) {
