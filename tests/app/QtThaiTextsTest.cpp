@@ -1,4 +1,6 @@
+#include "TestContext.h"
 #include "app/ThaiTranslation.h"
+#include "platform/forms/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -58,6 +61,28 @@ TEST_F(QtThaiTextsTest, InputBoxButtonsReadThai) {
     EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("ตกลง"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("ยกเลิก"));
     dialog.hide();
+}
+
+// The placed input box's prompt tells the user to click 'Cancel': its cancel button reads
+// that, in the program's Thai as anywhere, while OK reads as in every other box.
+TEST_F(QtThaiTextsTest, ThePlacedInputBoxsCancelButtonReadsAsItsPromptNamesIt) {
+    QtDialogs dialogs;
+    QString ok, cancel;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* buttons = box->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        ok = buttons->button(QDialogButtonBox::Ok)->text();
+        cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+        box->grab().save(test::outputPath(QStringLiteral("placed-input-box.png")));
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(dialogs.inputAt(QStringLiteral("คลิก 'Cancel' ยกเลิกรายการ"), QStringLiteral("เพิ่มข้อมูลใหม่"), QString(),
+                              {3200, 3000}),
+              std::nullopt);
+    EXPECT_EQ(cancel, QStringLiteral("Cancel"));
+    EXPECT_EQ(ok, QStringLiteral("ตกลง"));
 }
 
 QString labelText(const QFileDialog& dialog, const char* name) {
