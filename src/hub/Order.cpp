@@ -103,8 +103,13 @@ constexpr int kCaptionGap = 60;
 constexpr int kFactorCaptionGap = 15;
 constexpr double kCaptionPoints = 9.75;
 constexpr double kFactorCaptionPoints = 8.25;
-// The counters' captions stand on the line of the counter labels, down to the data bars.
+// The counter labels. Their captions stand on their line, down to the data bars, and end
+// just before the label they name; the sum's caption starts at kSumCaptionLeft.
+constexpr TwipsRect kCountLabel{3960, 6080, 735, 210};
+constexpr TwipsRect kSumLabel{5880, 6075, 1005, 210};
 constexpr int kCounterCaptionTop = 6030;
+constexpr int kCounterCaptionGap = 20;
+constexpr int kSumCaptionLeft = 4860;
 
 std::vector<PaintedCaption> captionRows() {
     std::vector<PaintedCaption> captions{
@@ -116,8 +121,12 @@ std::vector<PaintedCaption> captionRows() {
         {{kNameFrame.left + kUnitBox.left, kTopBand, kUnitBox.width, kTopBandHeight}, "จำนวน", kCaptionPoints,
          Qt::AlignHCenter},
         // lblCount: the number of counted rows; lblSum: the sum of their quantities.
-        {{3120, kCounterCaptionTop, 820, kCountedBar.place.top - kCounterCaptionTop}, "รายการ", kCaptionPoints},
-        {{4860, kCounterCaptionTop, 1000, kCountedBar.place.top - kCounterCaptionTop}, "จำนวนรวม", kCaptionPoints},
+        {{kCountedGrid.place.left, kCounterCaptionTop, kCountLabel.left - kCounterCaptionGap - kCountedGrid.place.left,
+          kCountedBar.place.top - kCounterCaptionTop},
+         "รายการ", kCaptionPoints},
+        {{kSumCaptionLeft, kCounterCaptionTop, kSumLabel.left - kCounterCaptionGap - kSumCaptionLeft,
+          kCountedBar.place.top - kCounterCaptionTop},
+         "จำนวนรวม", kCaptionPoints},
     };
     // Each factor box is named at its left, between the counted list and the box; the count
     // box, at the top of the column, is named above it, where the column has room.
@@ -140,7 +149,8 @@ ControlRow gridButton(const char* name, int left, int top, const char* tooltip, 
 }
 
 ControlRow factorBox(const FactorBox& box) {
-    return ControlRow::textBox(box.name, {kFactorBoxLeft, box.top, kFactorBoxWidth, kFactorBoxHeight}).withText("?").withBack(kFactorBack).withFont(9.75, true).hidden();
+    return ControlRow::textBox(box.name, {kFactorBoxLeft, box.top, kFactorBoxWidth, kFactorBoxHeight})
+        .withText("?").withBack(kFactorBack).withFont(9.75, true).hidden();
 }
 
 const HeadingPanelLayout kHeadingPanel{
@@ -184,8 +194,8 @@ std::vector<ControlRow> orderRows() {
 
         ControlRow::iconButton("cmdAdd", {6720, 3840, 795, 735}).withTooltip("เพิ่มรายการใหม่").withIcon(oi::addCounted),
         ControlRow::iconButton("cmdDel", {6720, 4680, 800, 735}).withTooltip("ลบรายการปัจจุบัน").withIcon(oi::deleteCounted),
-        ControlRow::label("lblCount", {3960, 6080, 735, 210}).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
-        ControlRow::label("lblSum", {5880, 6075, 1005, 210}).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
+        ControlRow::label("lblCount", kCountLabel).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
+        ControlRow::label("lblSum", kSumLabel).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
 
         ControlRow::frame("fra1", {120, 4560, 2925, 1620}).withBack(kFrameBack),
         ControlRow::iconButton("cmdDA", {2160, 120, 615, 615}).inFrame("fra1")
