@@ -139,10 +139,12 @@ TEST_F(OrderFixture, BackgroundCaptionsNameEveryValueAndStayClear) {
             const std::string name = what + ": " + caption.text.toStdString();
             EXPECT_TRUE(caption.place.contains(ink)) << name << " is cut off";
             EXPECT_TRUE(order.form()->rect().contains(ink)) << name << " leaves the client area";
-            for (QWidget* control : order.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (control->isVisibleTo(order.form()))
+            for (QWidget* control : order.form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisibleTo(order.form())) {
                     EXPECT_FALSE(ink.intersects(control->geometry()))
                         << name << " lies under " << control->objectName().toStdString();
+                }
+            }
             for (const QRect& other : inks) EXPECT_FALSE(ink.intersects(other)) << name << " overlaps a caption";
             inks.push_back(ink);
         }
