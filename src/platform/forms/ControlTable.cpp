@@ -159,9 +159,13 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         widget->setObjectName(row.name);
         QFont font = screenFont(row.family.isEmpty() ? kDefaultScreenFamily : row.family, row.pointSize, row.bold);
         if (row.stretch != 100) font.setStretch(row.stretch);
-        widget->setFont(font);
+        // Most rows ask for the font and colours their window already passes down: setting
+        // them again on each of a window's many controls resolved and propagated them anew
+        // at every opening, for the same result. Windows set their own font and colours
+        // before their controls are built and never after.
+        if (widget->font() != font) widget->setFont(font);
         if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
-        applyColours(widget, row);
+        if (row.fore.isValid() || row.back.isValid()) applyColours(widget, row);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.
         if (!row.text.isEmpty() && row.kind != ControlKind::IconButton) controls.setText(row.name, row.text);

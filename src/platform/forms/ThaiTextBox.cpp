@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 namespace vantor {
 
@@ -177,15 +178,29 @@ void ThaiTextBox::refit() {
         double points = 0;
         Placement placement;
     };
-    static QHash<QString, Fit> fits;
-    constexpr qsizetype kMostRemembered = 20000;
+    // Keyed by the font itself: its key() text is built afresh at every call, which cost
+    // more than the look-up it served.
+    struct Key {
+        QFont font;
+        int top, height;
+        QString text;
+        bool operator==(const Key& other) const {
+            return top == other.top && height == other.height && text == other.text && font == other.font;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key, size_t seed = 0) const {
+            return qHashMulti(seed, key.font, key.top, key.height, key.text);
+        }
+    };
+    static std::unordered_map<Key, Fit, KeyHash> fits;
+    constexpr size_t kMostRemembered = 20000;
 
     const QString held = text();
     const QRect interior = frameInterior(*this);
-    const QString key = design_.key() + QChar(0) + QString::number(interior.top()) + QChar(0) +
-                        QString::number(interior.height()) + QChar(0) + held;
-    auto known = fits.constFind(key);
-    if (known == fits.constEnd()) {
+    Key key{design_, interior.top(), interior.height(), held};
+    auto known = fits.find(key);
+    if (known == fits.end()) {
         Fit fit{design_.pointSizeF(), {true, 0, 0}};
         for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
             QFont trial = design_;
@@ -197,12 +212,13 @@ void ThaiTextBox::refit() {
             break;
         }
         if (fits.size() >= kMostRemembered) fits.clear();
-        known = fits.insert(key, fit);
+        known = fits.emplace(std::move(key), fit).first;
     }
+    const Fit& fit = known->second;
     QFont chosen = design_;
-    chosen.setPointSizeF(known->points);
+    chosen.setPointSizeF(fit.points);
     if (font() != chosen) setFont(chosen);
-    const QMargins margins(0, known->placement.top, 0, known->placement.bottom);
+    const QMargins margins(0, fit.placement.top, 0, fit.placement.bottom);
     if (textMargins() != margins) setTextMargins(margins);
 }
 
