@@ -12,11 +12,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
+#include <vector>
+
 namespace vantor {
 
 namespace {
 
-void applyColours(QWidget* widget, const ControlRow& row) {
+// The palette of a control's own colours over what its container passes down to it.
+QPalette colouredPalette(const QWidget* widget, const ControlRow& row) {
     QPalette palette = widget->palette();
     if (row.fore.isValid()) {
         palette.setColor(QPalette::Active, QPalette::WindowText, row.fore);
@@ -34,12 +38,48 @@ void applyColours(QWidget* widget, const ControlRow& row) {
             palette.setColor(QPalette::Base, row.back);
             palette.setColor(QPalette::Button, row.back);
         }
+    }
+    return palette;
+}
+
+// The coloured palettes one build made. A window's many boxes share a few sets of colours,
+// and a new control's palette is its container's, resolved for the control's class: so a
+// palette made for one control serves every other of its class, container and colours.
+class ColouredPalettes {
+public:
+    QPalette of(const QWidget* widget, const ControlRow& row) {
+        const QWidget* container = widget->parentWidget();
+        const Key key{container ? container->palette().cacheKey() : 0, widget->metaObject(),
+                      row.fore.isValid() ? row.fore.rgba() : 0, row.fore.isValid(),
+                      row.back.isValid() ? row.back.rgba() : 0, row.back.isValid(), row.kind == ControlKind::Frame};
+        for (const auto& [known, palette] : made_)
+            if (known == key) return palette;
+        made_.emplace_back(key, colouredPalette(widget, row));
+        return made_.back().second;
+    }
+
+private:
+    struct Key {
+        qint64 container;
+        const QMetaObject* kind;
+        QRgb fore;
+        bool hasFore;
+        QRgb back;
+        bool hasBack;
+        bool frame;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<std::pair<Key, QPalette>> made_;
+};
+
+void applyColours(QWidget* widget, const ControlRow& row, ColouredPalettes& palettes) {
+    if (row.back.isValid()) {
         // A label is transparent unless it has a colour of its own: then it paints it.
         widget->setAttribute(Qt::WA_TranslucentBackground, false);
         widget->setAttribute(Qt::WA_NoSystemBackground, false);
         widget->setAutoFillBackground(true);
     }
-    widget->setPalette(palette);
+    widget->setPalette(palettes.of(widget, row));
 }
 
 QWidget* create(const ControlRow& row, QWidget* container) {
@@ -152,6 +192,7 @@ bool Controls::isVisible(const QString& name) const { return !widget(name)->isHi
 
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
     Controls controls;
+    ColouredPalettes palettes;
     for (const ControlRow& row : rows) {
         if (controls.contains(row.name)) throw std::logic_error("control " + row.name.toStdString() + " twice");
         QWidget* container = row.parent.isEmpty() ? form : controls.widget(row.parent);
@@ -165,7 +206,7 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         // before their controls are built and never after.
         if (widget->font() != font) widget->setFont(font);
         if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
-        if (row.fore.isValid() || row.back.isValid()) applyColours(widget, row);
+        if (row.fore.isValid() || row.back.isValid()) applyColours(widget, row, palettes);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.
         if (!row.text.isEmpty() && row.kind != ControlKind::IconButton) controls.setText(row.name, row.text);
