@@ -144,11 +144,15 @@ FormWindow* EST::buildForm() {
     auto* form = new FormWindow(QStringLiteral("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )"), l.clientWidth, l.clientHeight);
     form->setBackgroundColour(kBlack);
     new ESTPicture(form, l);  // first, so that every control lies above it
-    std::vector<ControlRow> design = rows();
     // The grid's boxes and the sheet number sit on the picture's cells, which are their border;
-    // the heading panel's boxes keep theirs.
-    for (ControlRow& row : design)
-        if (row.kind == ControlKind::TextBox && row.parent.isEmpty()) row = row.frameless();
+    // the heading panel's boxes keep theirs. The design is the same at every opening: its
+    // table and names are made once per run.
+    static const std::vector<ControlRow> design = [] {
+        std::vector<ControlRow> table = rows();
+        for (ControlRow& row : table)
+            if (row.kind == ControlKind::TextBox && row.parent.isEmpty()) row = row.frameless();
+        return table;
+    }();
     controls_ = buildControls(form, design);
     setTabOrder(controls_, tabOrder());
     connectClicks<EST>(controls_, context().dialogs, this,

@@ -123,9 +123,12 @@ FormWindow* KARV1B::buildForm() {
                                 kTakeoffHeight);
     form->setWindowIcon(paintedIcon(ti::beam, 32));
     form->setBackgroundPainter(paintTakeoffBackground);
-    std::vector<ControlRow> rows = mainRows();
-    for (auto&& more : {summaryPanelRows(), printPanelRows()})
-        rows.insert(rows.end(), more.begin(), more.end());
+    // The design is the same at every opening: its table and names are made once per run.
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> all = mainRows();
+        for (auto&& more : {summaryPanelRows(), printPanelRows()}) all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
     controls_ = buildControls(form, rows);
     for (const ValuePickerDesign& picker : ValuePickers()) {
         auto* list = controls_.get<QListWidget>(QString::fromLatin1(picker.list));
@@ -135,7 +138,8 @@ FormWindow* KARV1B::buildForm() {
     for (const QString& name : kStackingBottomUp) controls_.widget(name)->raise();
     // The type picture takes the focus in its turn, as a picture box does.
     controls_.widget(QStringLiteral("Picture1"))->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(controls_, tabOrder());
+    static const QStringList order = tabOrder();
+    setTabOrder(controls_, order);
     connectMain();
     connectSummaryPanels();
     connectPrintPanel();
