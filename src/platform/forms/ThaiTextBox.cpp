@@ -193,7 +193,8 @@ void ThaiTextBox::refit() {
             return qHashMulti(seed, key.font, key.top, key.height, key.text);
         }
     };
-    static std::unordered_map<Key, Fit, KeyHash> fits;
+    // Kept to the end of the process: fonts may not outlive the application object.
+    static auto& fits = *new std::unordered_map<Key, Fit, KeyHash>;
     constexpr size_t kMostRemembered = 20000;
 
     const QString held = text();
