@@ -7,9 +7,32 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace vantor::test {
+
+// Everything the named controls of a window show, a line each in name order, to compare
+// two states of the window: shown or hidden, enabled or not, texts, captions, a list's
+// selection.
+inline QStringList controlStates(QWidget* form) {
+    QStringList lines;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        QString line = name + (widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown")) +
+                       (widget->isEnabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled"));
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) line += QStringLiteral(" text=") + box->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) line += QStringLiteral(" caption=") + label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) line += QStringLiteral(" caption=") + button->text();
+        if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (QListWidgetItem* item : list->selectedItems()) line += QStringLiteral(" selected=") + item->text();
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
 
 // A test with one window opened through the registry, as its openers open it.
 template <typename Window, WindowKind Kind>

@@ -27,20 +27,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 const QStringList kDisabledButtons{"Command2", "Command7", "Command11", "Command12", "Command13", "Command17"};
 
 // Everything the controls show, to compare two states of the window.
-QStringList snapshot(QWidget* form) {
-    QStringList lines;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-        QString line = name + (widget->isHidden() ? u(" hidden") : u(" shown")) +
-                       (widget->isEnabled() ? u(" enabled") : u(" disabled"));
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) line += u(" text=") + box->text();
-        if (auto* label = qobject_cast<QLabel*>(widget)) line += u(" caption=") + label->text();
-        lines << line;
-    }
-    lines.sort();
-    return lines;
-}
+QStringList snapshot(QWidget* form) { return test::controlStates(form); }
 
 // The stored numbers as text, so that empty and 0 differ.
 QStringList storedNumbers(const QuotationSheet& sheet) {

@@ -35,20 +35,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(QWidget* form) {
-    Snapshot s;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-        QString line = name + (widget->isHidden() ? u(" hidden") : u(" shown")) +
-                       (widget->isEnabled() ? u(" enabled") : u(" disabled"));
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) line += u(" text=") + box->text();
-        if (auto* label = qobject_cast<QLabel*>(widget)) line += u(" caption=") + label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) line += u(" caption=") + button->text();
-        if (auto* list = qobject_cast<QListWidget*>(widget))
-            for (QListWidgetItem* item : list->selectedItems()) line += u(" selected=") + item->text();
-        s.lines << line;
-    }
-    s.lines.sort();
+    Snapshot s{test::controlStates(form), {}};
     if (auto* picture = form->findChild<QLabel*>(u("Picture1"))) s.picture = picture->pixmap().toImage();
     return s;
 }
