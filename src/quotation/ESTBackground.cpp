@@ -143,6 +143,8 @@ void paintESTBackground(QPainter& p, const ESTLayout& l) {
     }
 
     // Each row ruled below; the columns parted by lines in the gaps between them.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kRowRule, 1));
     const QRectF first = rowBand(l, 0);
     const QRectF last = rowBand(l, kQuotationRowCount - 1);
@@ -155,6 +157,7 @@ void paintESTBackground(QPainter& p, const ESTLayout& l) {
         const qreal x = columnSpan(l, k).first;
         p.drawLine(QPointF(x, first.top()), QPointF(x, last.bottom()));
     }
+    p.restore();
 
     for (const ESTCaption& caption : estCaptions(l)) {
         p.setFont(caption.font);

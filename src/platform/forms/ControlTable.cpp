@@ -205,14 +205,17 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         // at every opening, for the same result. Windows set their own font and colours
         // before their controls are built and never after.
         if (widget->font() != font) widget->setFont(font);
-        if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
         if (row.fore.isValid() || row.back.isValid()) applyColours(widget, row, palettes);
         controls.add(row.name, widget);
         // Icon buttons show their icon alone; their description is the tooltip.
         if (!row.text.isEmpty() && row.kind != ControlKind::IconButton) controls.setText(row.name, row.text);
+        // A box is fitted once its design text is in, rather than once empty and again for it.
+        if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
         if (!row.tooltip.isEmpty()) widget->setToolTip(row.tooltip);
-        widget->setEnabled(row.enabled);
-        widget->setVisible(row.visible);
+        // A control is built enabled and shows with its window unless it was hidden: only
+        // the rows that say otherwise need telling.
+        if (!row.enabled) widget->setEnabled(false);
+        if (!row.visible) widget->setVisible(false);
     }
     return controls;
 }

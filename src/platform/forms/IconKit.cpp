@@ -2,6 +2,9 @@
 
 #include "platform/forms/Fonts.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
+
 namespace vantor {
 
 IconCanvas::IconCanvas(QPainter& p, const QRectF& box) : p_(p) {
@@ -19,12 +22,28 @@ QPen iconPen(const QColor& colour, qreal width) {
     return result;
 }
 
+// Icons ask for glyphs at many heights; a font engine loaded for each height cost more than
+// the icon it drew. The glyphs' outlines are taken at one height the windows' bold captions
+// already load, and scaled: the same shapes, placed as centred text would be.
 void drawGlyphs(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, qreal pixelSize) {
-    QFont font = screenFont(kDefaultScreenFamily, 8, true);
-    font.setPixelSize(static_cast<int>(pixelSize));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, text);
+    constexpr int kOutlineHeight = 16;
+    static const QFont outlineFont = [] {
+        QFont font = screenFont(kDefaultScreenFamily, 8, true);
+        font.setPixelSize(kOutlineHeight);
+        return font;
+    }();
+    const QFontMetricsF metrics(outlineFont);
+    QPainterPath outline;
+    outline.addText(0, 0, outlineFont, text);
+    const qreal scale = pixelSize / kOutlineHeight;
+    const qreal width = metrics.horizontalAdvance(text) * scale;
+    const qreal height = (metrics.ascent() + metrics.descent()) * scale;
+    const QPointF origin(r.center().x() - width / 2, r.center().y() - height / 2 + metrics.ascent() * scale);
+    p.save();
+    p.translate(origin);
+    p.scale(scale, scale);
+    p.fillPath(outline, colour);
+    p.restore();
 }
 
 void drawSheet(QPainter& p, const QRectF& r) {
