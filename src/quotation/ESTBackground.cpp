@@ -4,8 +4,6 @@
 #include "platform/forms/Twips.h"
 
 #include <QFontMetricsF>
-#include <QPixmap>
-#include <algorithm>
 #include <QPainter>
 #include <utility>
 
@@ -169,30 +167,24 @@ void paintESTBackground(QPainter& p, const ESTLayout& l) {
 ESTPicture::ESTPicture(QWidget* parent, const ESTLayout& layout) : QWidget(parent), layout_(layout) {
     setObjectName(QStringLiteral("Image1"));
     setGeometry(twipsRect(layout.picture.left, layout.picture.top, layout.picture.width, layout.picture.height));
+    // Painted on a second core while the window's controls are built.
+    prepareStaticPicture(pictureKey(), picturePainter());
 }
 
 // The sheet never changes: it is painted once per run and scale, then only copied.
-void ESTPicture::paintEvent(QPaintEvent*) {
-    // Kept to the end of the process: pixmaps may not outlive the application object.
-    static auto& pictures = *new std::vector<QPixmap>;
-    const qreal ratio = devicePixelRatioF();
-    auto found = std::find_if(pictures.begin(), pictures.end(), [&](const QPixmap& picture) {
-        return picture.devicePixelRatio() == ratio && picture.deviceIndependentSize() == QSizeF(size());
-    });
-    if (found == pictures.end()) {
-        QPixmap picture(size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
+StaticPictureKey ESTPicture::pictureKey() const {
+    return {reinterpret_cast<quintptr>(&layout_), size(), devicePixelRatioF(), qRgba(0, 0, 0, 0)};
+}
+
+StaticPicturePainter ESTPicture::picturePainter() const {
+    return [&layout = layout_, origin = pos()](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.translate(-pos());
-        paintESTBackground(p, layout_);
-        p.end();
-        pictures.push_back(picture);
-        found = pictures.end() - 1;
-    }
-    QPainter(this).drawPixmap(0, 0, *found);
+        p.translate(-origin);
+        paintESTBackground(p, layout);
+    };
 }
+
+void ESTPicture::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, staticPicture(pictureKey(), picturePainter())); }
 
 } // namespace vantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/StaticPictures.h"
+
 #include "quotation/ESTLayout.h"
 
 #include <QColor>
@@ -47,11 +49,14 @@ void paintESTBackground(QPainter& painter, const ESTLayout& layout);
 class ESTPicture : public QWidget {
 public:
     ESTPicture(QWidget* parent, const ESTLayout& layout);
+    ~ESTPicture() override { finishStaticPictures(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    StaticPictureKey pictureKey() const;
+    StaticPicturePainter picturePainter() const;
     const ESTLayout& layout_;
 };
 

@@ -1,16 +1,15 @@
 #include "platform/forms/FormWindow.h"
 
 #include "platform/forms/Fonts.h"
+#include "platform/forms/StaticPictures.h"
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
-#include <tuple>
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace vantor {
 
@@ -24,32 +23,17 @@ void paintBackground(QPainter& painter, const FormWindow::BackgroundPainter& bac
     background(painter);
 }
 
-// The picture of a plain background painter over the window's colour, painted once per run.
-QPixmap backgroundPicture(PlainPainter background, QSize size, qreal ratio, QRgb colour) {
-    struct Key {
-        quintptr painter;
-        int width, height;
-        qreal ratio;
-        QRgb colour;
-        bool operator==(const Key& other) const {
-            return std::tie(painter, width, height, ratio, colour) ==
-                   std::tie(other.painter, other.width, other.height, other.ratio, other.colour);
-        }
-    };
-    // Kept to the end of the process: pixmaps may not outlive the application object.
-    static auto& cache = *new QHash<quintptr, std::vector<std::pair<Key, QPixmap>>>;
-    const Key key{reinterpret_cast<quintptr>(background), size.width(), size.height(), ratio, colour};
-    auto& pictures = cache[key.painter];
-    for (const auto& [known, picture] : pictures)
-        if (known == key) return picture;
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(QColor::fromRgba(colour));
-    QPainter painter(&picture);
-    paintBackground(painter, background);
-    painter.end();
-    pictures.emplace_back(key, picture);
-    return picture;
+// A plain background painter over an opaque colour draws the same picture at every opening:
+// it names the picture, which is made once per run.
+std::optional<StaticPictureKey> plainPictureKey(const QWidget& window, const FormWindow::BackgroundPainter& background) {
+    const PlainPainter* plain = background.target<PlainPainter>();
+    const QColor colour = window.palette().color(QPalette::Window);
+    if (!plain || colour.alpha() != 255) return std::nullopt;
+    return StaticPictureKey{reinterpret_cast<quintptr>(*plain), window.size(), window.devicePixelRatioF(), colour.rgba()};
+}
+
+StaticPicturePainter pictureOf(PlainPainter background) {
+    return [background](QPainter& painter) { paintBackground(painter, background); };
 }
 
 } // namespace
@@ -60,6 +44,16 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     setWindowTitle(caption);
     setFixedSize(twipsSize(clientWidthTwips, clientHeightTwips));
     setFont(screenFont(kDefaultScreenFamily, 8.25));
+}
+
+FormWindow::~FormWindow() { finishStaticPictures(); }
+
+void FormWindow::setBackgroundPainter(BackgroundPainter painter) {
+    background_ = std::move(painter);
+    // Its picture is painted on a second core while the window's controls are built.
+    if (const auto key = plainPictureKey(*this, background_))
+        prepareStaticPicture(*key, pictureOf(*background_.target<PlainPainter>()));
+    update();
 }
 
 void FormWindow::setBackgroundColour(const QColor& colour) {
@@ -73,9 +67,8 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!background_) return;
     QPainter painter(this);
-    const QColor colour = palette().color(QPalette::Window);
-    if (const PlainPainter* plain = background_.target<PlainPainter>(); plain && colour.alpha() == 255) {
-        painter.drawPixmap(0, 0, backgroundPicture(*plain, size(), devicePixelRatioF(), colour.rgba()));
+    if (const auto key = plainPictureKey(*this, background_)) {
+        painter.drawPixmap(0, 0, staticPicture(*key, pictureOf(*background_.target<PlainPainter>())));
     } else {
         paintBackground(painter, background_);
     }

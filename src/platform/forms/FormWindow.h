@@ -16,13 +16,16 @@ public:
 
     // clientWidth and clientHeight in twips.
     FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips);
+    ~FormWindow() override;
 
     void setBackgroundColour(const QColor& colour);
     // Paints the window's background picture, in pixel coordinates of the client area.
     // A plain function draws the same picture every time: it is painted once per run, size
-    // and background colour and shared by every opening. A painter that captures state is
-    // called at every paint.
-    void setBackgroundPainter(BackgroundPainter painter) { background_ = std::move(painter); update(); }
+    // and background colour (set the colour first), on a second core from the moment it is
+    // set, and shared by every opening. A painter that captures state is called at every
+    // paint. A plain painter may run on another thread: it draws with fonts, pens and
+    // brushes of its own and touches no widget and no pixmap.
+    void setBackgroundPainter(BackgroundPainter painter);
 
 signals:
     // Emitted once when the window closes, before it is deleted.

@@ -1,0 +1,71 @@
+#include "platform/forms/StaticPictures.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <future>
+#include <utility>
+#include <vector>
+
+namespace vantor {
+
+size_t qHash(const StaticPictureKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.identity, key.size.width(), key.size.height(), key.fill);
+}
+
+namespace {
+
+// Painted over an opaque colour the picture has no use for an alpha channel: the formats
+// are those a pixmap of the same size and fill takes, so that both paint alike.
+QImage paintPicture(const StaticPictureKey& key, const StaticPicturePainter& paint) {
+    const bool opaque = qAlpha(key.fill) == 255;
+    QImage image(key.size * key.ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(key.ratio);
+    image.fill(QColor::fromRgba(key.fill));
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    return image;
+}
+
+// Both kept to the end of the process (pixmaps may not outlive the application object) and
+// used on the window thread alone; the other thread sees only its painter and its key.
+QHash<StaticPictureKey, QPixmap>& madePictures() {
+    static auto& made = *new QHash<StaticPictureKey, QPixmap>;
+    return made;
+}
+QHash<StaticPictureKey, std::shared_future<QImage>>& picturesInHand() {
+    static auto& pending = *new QHash<StaticPictureKey, std::shared_future<QImage>>;
+    return pending;
+}
+
+} // namespace
+
+void prepareStaticPicture(const StaticPictureKey& key, StaticPicturePainter paint) {
+    if (madePictures().contains(key) || picturesInHand().contains(key)) return;
+    picturesInHand().insert(key, std::async(std::launch::async, [key, paint = std::move(paint)] {
+                                     return paintPicture(key, paint);
+                                 }).share());
+}
+
+QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& paint) {
+    auto& made = madePictures();
+    if (auto found = made.constFind(key); found != made.constEnd()) return *found;
+    QImage image;
+    if (auto pending = picturesInHand().find(key); pending != picturesInHand().end()) {
+        image = pending->get();
+        picturesInHand().erase(pending);
+    } else {
+        image = paintPicture(key, paint);
+    }
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
+    made.insert(key, picture);
+    return picture;
+}
+
+void finishStaticPictures() {
+    for (const auto& pending : std::as_const(picturesInHand())) pending.wait();
+}
+
+} // namespace vantor

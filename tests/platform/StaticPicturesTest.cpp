@@ -1,0 +1,102 @@
+#include "platform/forms/FormWindow.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/StaticPictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace vantor {
+namespace {
+
+// Text, antialiased shapes and a condensed Thai face: what the windows' backgrounds draw.
+void paintSample(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(QColor(20, 40, 120), 1.5));
+    p.setBrush(QColor(200, 240, 200));
+    p.drawEllipse(QRectF(4.5, 3.25, 60, 30));
+    QFont font = screenFont(kDefaultScreenFamily, 8.25, true);
+    font.setStretch(90);
+    p.setFont(font);
+    p.drawText(QPointF(8, 50), QString::fromUtf8("บัญชีแสดงรายการ ที่ 12"));
+}
+
+// Each test names its pictures afresh: pictures are kept for the run.
+quintptr freshIdentity() {
+    static std::atomic<quintptr> next{1};
+    return 0x5a000000 + next++;
+}
+
+struct FillCase {
+    QRgb fill;
+    const char* what;
+};
+
+class StaticPictureFill : public ::testing::TestWithParam<FillCase> {};
+
+// A picture made on the other thread is the picture the window thread paints itself, pixel
+// for pixel, over an opaque colour and over nothing.
+TEST_P(StaticPictureFill, MadeAheadOnAnotherThreadEqualsOnePaintedInPlace) {
+    const QRgb fill = GetParam().fill;
+    const StaticPictureKey ahead{freshIdentity(), QSize(120, 60), 1.0, fill};
+    const StaticPictureKey inPlace{freshIdentity(), QSize(120, 60), 1.0, fill};
+    Qt::HANDLE paintedOn = nullptr;
+    prepareStaticPicture(ahead, [&paintedOn](QPainter& p) {
+        paintedOn = QThread::currentThreadId();
+        paintSample(p);
+    });
+    const QImage made = staticPicture(ahead, [](QPainter&) { FAIL() << "a prepared picture is painted again"; }).toImage();
+    EXPECT_NE(paintedOn, QThread::currentThreadId());
+    const QImage painted = staticPicture(inPlace, paintSample).toImage();
+    ASSERT_EQ(made.size(), QSize(120, 60));
+    EXPECT_EQ(made.format(), painted.format());
+    EXPECT_TRUE(made == painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, StaticPictureFill,
+                         ::testing::Values(FillCase{qRgb(250, 248, 236), "opaque"}, FillCase{qRgba(0, 0, 0, 0), "clear"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(StaticPicture, IsPaintedOncePerKeyAndAgainForAnotherSizeOrColour) {
+    int paintings = 0;
+    auto counting = [&paintings](QPainter& p) {
+        ++paintings;
+        paintSample(p);
+    };
+    const StaticPictureKey key{freshIdentity(), QSize(80, 40), 1.0, qRgb(255, 255, 255)};
+    prepareStaticPicture(key, counting);
+    prepareStaticPicture(key, counting);  // already in hand: not started twice
+    const qint64 first = staticPicture(key, counting).cacheKey();
+    EXPECT_EQ(staticPicture(key, counting).cacheKey(), first);
+    prepareStaticPicture(key, counting);  // made: nothing to do
+    EXPECT_EQ(paintings, 1);
+
+    StaticPictureKey larger = key;
+    larger.size = QSize(81, 40);
+    StaticPictureKey grey = key;
+    grey.fill = qRgb(192, 192, 192);
+    EXPECT_EQ(staticPicture(larger, counting).size(), QSize(81, 40));
+    EXPECT_EQ(staticPicture(grey, counting).toImage().pixel(79, 0), qRgb(192, 192, 192));
+    EXPECT_EQ(paintings, 3);
+}
+
+// A window closed before its first paint waits for the picture it asked for.
+TEST(StaticPicture, AWindowGoingAwayWaitsForThePictureItAskedFor) {
+    static std::atomic<bool> finished{false};
+    finished = false;
+    {
+        FormWindow window(QStringLiteral("w"), 1500, 900);
+        window.setBackgroundPainter(+[](QPainter& p) {
+            QThread::msleep(50);
+            paintSample(p);
+            finished = true;
+        });
+    }
+    EXPECT_TRUE(finished);
+}
+
+} // namespace
+} // namespace vantor
