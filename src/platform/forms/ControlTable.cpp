@@ -2,6 +2,7 @@
 
 #include "platform/forms/Fonts.h"
 #include "platform/forms/FormLabel.h"
+#include "platform/forms/TextBoxPool.h"
 #include "platform/forms/ThaiTextBox.h"
 #include "platform/forms/Twips.h"
 
@@ -77,7 +78,10 @@ void applyColours(QWidget* widget, const ControlRow& row, ColouredPalettes& pale
         // A label is transparent unless it has a colour of its own: then it paints it.
         widget->setAttribute(Qt::WA_TranslucentBackground, false);
         widget->setAttribute(Qt::WA_NoSystemBackground, false);
-        widget->setAutoFillBackground(true);
+        if (auto* box = qobject_cast<ThaiTextBox*>(widget))
+            box->setFillsBackground(true);
+        else
+            widget->setAutoFillBackground(true);
     }
     widget->setPalette(palettes.of(widget, row));
 }
@@ -106,7 +110,7 @@ QWidget* create(const ControlRow& row, QWidget* container) {
         break;
     }
     case ControlKind::TextBox: {
-        auto* box = new ThaiTextBox(container);
+        auto* box = takeTextBox(container);
         box->setGeometry(geometry);
         box->setFrame(row.framed);
         widget = box;

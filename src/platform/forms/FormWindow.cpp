@@ -2,6 +2,7 @@
 
 #include "platform/forms/Fonts.h"
 #include "platform/forms/StaticPictures.h"
+#include "platform/forms/TextBoxPool.h"
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,10 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     setFont(screenFont(kDefaultScreenFamily, 8.25));
 }
 
-FormWindow::~FormWindow() { finishStaticPictures(); }
+FormWindow::~FormWindow() {
+    finishStaticPictures();
+    keepTextBoxes(this);
+}
 
 void FormWindow::setBackgroundPainter(BackgroundPainter painter) {
     background_ = std::move(painter);

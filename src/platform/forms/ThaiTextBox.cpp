@@ -162,6 +162,33 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QSt
 
 ThaiTextBox::ThaiTextBox(QWidget* parent) : QLineEdit(parent) {}
 
+void ThaiTextBox::makeNew() {
+    // Whatever windows and tests connected to it, and its own fitting.
+    disconnect();
+    fitted_ = false;
+    design_ = QFont();
+    // Setting the text, rather than clearing it, leaves nothing to undo.
+    setText(QString());
+    setModified(false);
+    setTextMargins(QMargins());
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setReadOnly(false);
+    setMaxLength(32767);
+    setEchoMode(Normal);
+    setValidator(nullptr);
+    setInputMask(QString());
+    setPlaceholderText(QString());
+    setFrame(true);
+    // Back to the font and colours of whatever window holds it.
+    setFont(QFont());
+    setPalette(QPalette());
+    setAutoFillBackground(false);
+    fillsBackground_ = false;
+    setToolTip(QString());
+    setEnabled(true);
+    setObjectName(QString());
+}
+
 void ThaiTextBox::fitThaiMarks() {
     design_ = font();
     if (!fitted_) connect(this, &QLineEdit::textChanged, this, &ThaiTextBox::refit);
@@ -224,6 +251,7 @@ void ThaiTextBox::refit() {
 }
 
 void ThaiTextBox::paintEvent(QPaintEvent* event) {
+    if (fillsBackground_) QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
     QLineEdit::paintEvent(event);
     // A margin below zero lets the cursor and a selection draw on the frame: draw the frame
     // again where they can reach, when they are there.

@@ -26,6 +26,17 @@ public:
     // The font the box shows every text in that fits in it.
     const QFont& designFont() const { return design_; }
 
+    // A box with a colour of its own fills its whole rectangle with it, the edge its style
+    // leaves included. It fills as it paints rather than being an opaque widget: a window
+    // then had to cut every such box out of what it painted below them, at every paint,
+    // which cost more than painting the boxes.
+    void setFillsBackground(bool on) { fillsBackground_ = on; update(); }
+
+    // Makes the box of a window that has gone what a new box is: empty, with no history,
+    // connections, own font or colours, and every setting a form's rows and windows change
+    // back at its default.
+    void makeNew();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -33,6 +44,7 @@ private:
     void refit();
     QFont design_;
     bool fitted_ = false;
+    bool fillsBackground_ = false;
 };
 
 } // namespace vantor
