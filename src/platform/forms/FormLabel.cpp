@@ -1,9 +1,28 @@
 #include "platform/forms/FormLabel.h"
 
 #include <QCache>
+#include <QStyle>
+#include <QTextDocument>
 #include <QMouseEvent>
 
 namespace vantor {
+
+bool isPlainCaption(const QLabel& label) {
+    // A label never given a text sizes itself apart: as one of an average character.
+    return !label.text().isEmpty() && label.pixmap().isNull() && !label.wordWrap() && label.margin() == 0 && label.indent() < 0 &&
+           label.frameWidth() == 0 && label.buddy() == nullptr &&
+           (label.textFormat() == Qt::PlainText ||
+            (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text())));
+}
+
+QSize plainCaptionSize(const QLabel& label) {
+    const int alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const QRect bounds = label.fontMetrics().boundingRect(0, 0, 2000, 2000,
+                                                          alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter), label.text());
+    const QMargins margins = label.contentsMargins();
+    return QSize(bounds.width() + margins.left() + margins.right(), bounds.height() + margins.top() + margins.bottom())
+        .expandedTo(label.minimumSize());
+}
 
 namespace {
 
@@ -26,16 +45,18 @@ size_t qHash(const SizeKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.text, key.font, key.alignment, key.indent, key.margin, key.frameWidth);
 }
 
+QSize captionSize(const QLabel& label) { return isPlainCaption(label) ? plainCaptionSize(label) : label.sizeHint(); }
+
 // The size a caption needs. A window that opens again shows the same captions in the same
 // fonts: measuring them anew (shaping Thai text) was the larger part of a reopening.
 // Bounded, as captions that show values vary.
 QSize cachedSizeHint(const QLabel& label) {
-    if (!label.pixmap().isNull() || label.textFormat() == Qt::RichText) return label.sizeHint();
+    if (!label.pixmap().isNull() || label.textFormat() == Qt::RichText) return captionSize(label);
     SizeKey key{label.text(), label.font(), int(label.alignment()), label.indent(), label.margin(),
                 int(label.textFormat()), label.frameWidth(), label.wordWrap(), label.contentsMargins()};
     static auto& cache = *new QCache<SizeKey, QSize>(4096);
     if (const QSize* known = cache.object(key)) return *known;
-    const QSize size = label.sizeHint();
+    const QSize size = captionSize(label);
     cache.insert(std::move(key), new QSize(size));
     return size;
 }

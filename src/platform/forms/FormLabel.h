@@ -7,6 +7,15 @@
 
 namespace vantor {
 
+// Whether the label is a plain caption on one line, without frame, margin, indent or
+// mnemonic: the labels of the forms that have a text.
+bool isPlainCaption(const QLabel& label);
+
+// The size a label's own size hint gives a plain caption, from one layout of the text:
+// the label lays a caption out three times (at no width, at its widest and at a width it
+// guesses) to find both of its hints, which for a caption on one line are the same.
+QSize plainCaptionSize(const QLabel& label);
+
 // A label as the designs use it: transparent, sized to its caption when autosize is on,
 // and clickable. A label that opens something keeps at least its design size as its
 // click area, even when its caption is empty.
