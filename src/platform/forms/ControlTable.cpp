@@ -86,6 +86,21 @@ void applyColours(QWidget* widget, const ControlRow& row, ColouredPalettes& pale
     widget->setPalette(palettes.of(widget, row));
 }
 
+// The size a picture box or an icon button shows its picture at: within the box's border,
+// or square within the button's face.
+QSize pictureSize(const ControlRow& row) {
+    const QSize size = twipsRect(row.left, row.top, row.width, row.height).size();
+    if (row.kind == ControlKind::Picture) return size - QSize(4, 4);
+    const int side = std::max(8, std::min(size.width(), size.height()) - 8);
+    return QSize(side, side);
+}
+
+// The pixels it is painted in: a picture box paints its picture at its size, an icon at
+// the size it is shown at times the screen's pixel ratio.
+QSize picturePixels(const QWidget* control, const ControlRow& row) {
+    return row.kind == ControlKind::Picture ? pictureSize(row) : pictureSize(row) * control->devicePixelRatio();
+}
+
 QWidget* create(const ControlRow& row, QWidget* container) {
     const QRect geometry = twipsRect(row.left, row.top, row.width, row.height);
     QWidget* widget = nullptr;
@@ -105,7 +120,7 @@ QWidget* create(const ControlRow& row, QWidget* container) {
         picture->setGeometry(geometry);
         picture->setFrameShape(QFrame::Box);
         picture->setAlignment(Qt::AlignCenter);
-        if (row.icon) picture->setDesignPicture(row.icon, geometry.size() - QSize(4, 4));
+        if (row.icon) picture->setDesignPicture(row.icon, pictureSize(row));
         widget = picture;
         break;
     }
@@ -127,9 +142,8 @@ QWidget* create(const ControlRow& row, QWidget* container) {
         button->setGeometry(geometry);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         if (row.icon) {
-            const int side = std::max(8, std::min(geometry.width(), geometry.height()) - 8);
-            button->setIcon(paintedIcon(row.icon, side));
-            button->setIconSize(QSize(side, side));
+            button->setIcon(paintedIcon(row.icon, pictureSize(row).width()));
+            button->setIconSize(pictureSize(row));
         }
         widget = button;
         break;
@@ -220,6 +234,8 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         // the rows that say otherwise need telling.
         if (!row.enabled) widget->setEnabled(false);
         if (!row.visible) widget->setVisible(false);
+        // The pictures the window shows are painted on a second core while the rest is built.
+        if (row.icon && widget->isVisibleTo(form)) preparePaintedPixmap(row.icon, picturePixels(widget, row));
     }
     return controls;
 }

@@ -27,9 +27,11 @@ QPen iconPen(const QColor& colour, qreal width) {
 // already load, and scaled: the same shapes, placed as centred text would be.
 void drawGlyphs(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, qreal pixelSize) {
     constexpr int kOutlineHeight = 16;
-    static const QFont outlineFont = [] {
-        QFont font = screenFont(kDefaultScreenFamily, 8, true);
-        font.setPixelSize(kOutlineHeight);
+    // One per thread, as icons are also painted ahead on a second core; kept to the end of
+    // the process, as fonts may not outlive the application object.
+    static thread_local const QFont& outlineFont = *[] {
+        auto* font = new QFont(screenFont(kDefaultScreenFamily, 8, true));
+        font->setPixelSize(kOutlineHeight);
         return font;
     }();
     const QFontMetricsF metrics(outlineFont);

@@ -1,5 +1,7 @@
 #include "platform/forms/Icons.h"
 
+#include "platform/forms/StaticPictures.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -12,16 +14,19 @@ namespace vantor {
 
 namespace {
 
-QPixmap paint(IconPainter painter, QSize pixelSize) {
-    QPixmap pixmap(pixelSize);
-    pixmap.fill(Qt::transparent);
-    if (painter) {
-        QPainter p(&pixmap);
+// An icon's picture at a pixel size: made once per run and size, on the second core when
+// it was asked for ahead of its first showing.
+StaticPictureKey pictureKey(IconPainter painter, QSize pixelSize) {
+    return {reinterpret_cast<quintptr>(painter), pixelSize, 1.0, qRgba(0, 0, 0, 0)};
+}
+
+StaticPicturePainter pictureOf(IconPainter painter, QSize pixelSize) {
+    return [painter, pixelSize](QPainter& p) {
+        if (!painter) return;
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         painter(p, QRectF(0, 0, pixelSize.width(), pixelSize.height()));
-    }
-    return pixmap;
+    };
 }
 
 // An icon that paints itself at the size it is asked for, when it is first asked for it,
@@ -77,26 +82,14 @@ private:
     QHash<Key, QPixmap> pixmaps_;
 };
 
-// Icons and pictures are painted once per run and size, then shared: a window that opens
-// again reuses them instead of painting (and caching) them anew.
-using Key = std::pair<quintptr, quint64>;
-
-Key keyOf(IconPainter painter, QSize size) {
-    return {reinterpret_cast<quintptr>(painter),
-            (static_cast<quint64>(static_cast<quint32>(size.width())) << 32) | static_cast<quint32>(size.height())};
-}
-
 } // namespace
 
 QPixmap paintedPixmap(IconPainter painter, QSize pixelSize) {
-    // Kept to the end of the process: pixmaps may not outlive the application object.
-    static auto& cache = *new QHash<Key, QPixmap>;
-    const Key key = keyOf(painter, pixelSize);
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd()) return *found;
-    QPixmap pixmap = paint(painter, pixelSize);
-    cache.insert(key, pixmap);
-    return pixmap;
+    return staticPicture(pictureKey(painter, pixelSize), pictureOf(painter, pixelSize));
+}
+
+void preparePaintedPixmap(IconPainter painter, QSize pixelSize) {
+    if (painter && !pixelSize.isEmpty()) prepareStaticPicture(pictureKey(painter, pixelSize), pictureOf(painter, pixelSize));
 }
 
 QIcon paintedIcon(IconPainter painter, int /*pixelSize*/) {

@@ -15,5 +15,9 @@ using IconPainter = void (*)(QPainter& painter, const QRectF& box);
 QIcon paintedIcon(IconPainter painter, int pixelSize);
 // The painter's picture at a pixel size, painted once per run and size.
 QPixmap paintedPixmap(IconPainter painter, QSize pixelSize);
+// Starts painting that picture on a second core, for a control that is being built to show
+// it: it is then ready, or nearly, by the control's first paint. A painter may therefore run
+// on another thread: it draws with fonts, pens and brushes of its own, never with a pixmap.
+void preparePaintedPixmap(IconPainter painter, QSize pixelSize);
 
 } // namespace vantor

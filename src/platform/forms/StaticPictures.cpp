@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,50 @@ QImage paintPicture(const StaticPictureKey& key, const StaticPicturePainter& pai
     return image;
 }
 
+// The second core's one thread, which makes the pictures asked for in turn. One thread for
+// every picture, rather than one each, loads each font it draws with once. It waits for
+// work to the end of the process and is never stopped: a thread that ended would release
+// its fonts, which may not outlive the application object.
+class PictureMaker {
+public:
+    static PictureMaker& instance() {
+        static auto& maker = *new PictureMaker;
+        return maker;
+    }
+
+    std::shared_future<QImage> make(const StaticPictureKey& key, StaticPicturePainter paint) {
+        auto task = std::make_shared<std::packaged_task<QImage()>>(
+            [key, paint = std::move(paint)] { return paintPicture(key, paint); });
+        std::shared_future<QImage> picture = task->get_future().share();
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back([task] { (*task)(); });
+        }
+        ready_.notify_one();
+        return picture;
+    }
+
+private:
+    PictureMaker() { std::thread([this] { run(); }).detach(); }
+
+    [[noreturn]] void run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return !queue_.empty(); });
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> queue_;
+};
+
 // Both kept to the end of the process (pixmaps may not outlive the application object) and
 // used on the window thread alone; the other thread sees only its painter and its key.
 QHash<StaticPictureKey, QPixmap>& madePictures() {
@@ -44,9 +93,7 @@ QHash<StaticPictureKey, std::shared_future<QImage>>& picturesInHand() {
 
 void prepareStaticPicture(const StaticPictureKey& key, StaticPicturePainter paint) {
     if (madePictures().contains(key) || picturesInHand().contains(key)) return;
-    picturesInHand().insert(key, std::async(std::launch::async, [key, paint = std::move(paint)] {
-                                     return paintPicture(key, paint);
-                                 }).share());
+    picturesInHand().insert(key, PictureMaker::instance().make(key, std::move(paint)));
 }
 
 QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& paint) {
