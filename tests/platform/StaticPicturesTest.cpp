@@ -1,5 +1,7 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Fonts.h"
+#include "platform/forms/Icons.h"
+#include "platform/forms/SharedIcons.h"
 #include "platform/forms/StaticPictures.h"
 
 #include <QImage>
@@ -96,6 +98,23 @@ TEST(StaticPicture, AWindowGoingAwayWaitsForThePictureItAskedFor) {
         });
     }
     EXPECT_TRUE(finished);
+}
+
+// Icons painted ahead on the second core, glyphs included, are the icons painted here.
+TEST(StaticPicture, AnIconPaintedAheadIsTheIconPaintedHere) {
+    for (IconPainter painter : {icons::printThai, icons::printEnglish, icons::about, icons::exitDoor}) {
+        const QSize size(27, 27);
+        QImage here(size, QImage::Format_ARGB32_Premultiplied);
+        here.fill(Qt::transparent);
+        {
+            QPainter p(&here);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            painter(p, QRectF(0, 0, size.width(), size.height()));
+        }
+        preparePaintedPixmap(painter, size);
+        EXPECT_TRUE(paintedPixmap(painter, size).toImage() == here);
+    }
 }
 
 } // namespace
