@@ -55,10 +55,13 @@ Ink drawnInk(const QFont& font, const QString& piece) {
         painter.drawText(QPointF(10 + metrics.height(), baseline), piece);
     }
     Ink ink;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (255 - qGray(row[x]) < kInkThreshold) continue;
+        for (int x = 0; x < width; ++x) {
+            // Most of the picture is the white behind the text.
+            if (row[x] == white || 255 - qGray(row[x]) < kInkThreshold) continue;
             if (ink.empty()) ink.top = y - baseline;
             ink.bottom = y - baseline;
             break;
