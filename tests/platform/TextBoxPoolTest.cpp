@@ -73,9 +73,14 @@ TEST(TextBoxPool, ABoxKeptFromAGoneWindowIsBuiltAsANewOne) {
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"}) firstBoxes.insert(first->box(name));
 
     int heardByTheOldWindow = 0;
+    bool sawItGo = false;
+    ThaiTextBox* watched = first->box("Text1");
+    QObject::connect(watched, &QObject::destroyed, [&sawItGo] { sawItGo = true; });
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
         ThaiTextBox* box = first->box(name);
         QObject::connect(box, &QLineEdit::textChanged, [&heardByTheOldWindow] { ++heardByTheOldWindow; });
+        QObject::connect(box, &QLineEdit::editingFinished, [&heardByTheOldWindow] { ++heardByTheOldWindow; });
+        QObject::connect(box, &QLineEdit::returnPressed, [&heardByTheOldWindow] { ++heardByTheOldWindow; });
         box->setEnabled(true);
         box->setVisible(true);
         box->setText("typed over");
@@ -116,6 +121,7 @@ TEST(TextBoxPool, ABoxKeptFromAGoneWindowIsBuiltAsANewOne) {
 
     second.box("Text1")->setText("new");
     QTest::keyClick(second.box("Text2"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(second.box("Text2"), Qt::Key_Return);
     EXPECT_EQ(heardByTheOldWindow, heardBefore);
     EXPECT_EQ(second.box("Text2")->text(), QString::fromUtf8("คอนกรีต"));
 
@@ -123,6 +129,10 @@ TEST(TextBoxPool, ABoxKeptFromAGoneWindowIsBuiltAsANewOne) {
     second.form->show();
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_TRUE(second.box(name)->isVisible()) << name;
     EXPECT_FALSE(second.box("Text5")->isVisible());
+
+    // What watched for a box's going still does.
+    delete watched;
+    EXPECT_TRUE(sawItGo);
 }
 
 } // namespace

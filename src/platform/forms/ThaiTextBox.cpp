@@ -166,8 +166,16 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QSt
 ThaiTextBox::ThaiTextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void ThaiTextBox::makeNew() {
-    // Whatever windows and tests connected to it, and its own fitting.
-    disconnect();
+    // What windows and tests listen to, and its own fitting. What watches for its going (the
+    // accessibility cache, a style's animations) keeps watching: it may still go.
+    disconnect(this, &QLineEdit::textChanged, nullptr, nullptr);
+    disconnect(this, &QLineEdit::textEdited, nullptr, nullptr);
+    disconnect(this, &QLineEdit::cursorPositionChanged, nullptr, nullptr);
+    disconnect(this, &QLineEdit::returnPressed, nullptr, nullptr);
+    disconnect(this, &QLineEdit::editingFinished, nullptr, nullptr);
+    disconnect(this, &QLineEdit::selectionChanged, nullptr, nullptr);
+    disconnect(this, &QLineEdit::inputRejected, nullptr, nullptr);
+    disconnect(this, &QWidget::customContextMenuRequested, nullptr, nullptr);
     fitted_ = false;
     design_ = QFont();
     // Setting the text, rather than clearing it, leaves nothing to undo.
