@@ -46,17 +46,22 @@ struct CaptionCase {
     bool bold;
     int stretch;
     Qt::Alignment alignment;
+    bool selectable;
 };
 
-// Captions the windows do not show today: marks piled high, blanks at either end, an
-// ampersand, wide and condensed faces, every alignment.
+// Captions the windows do not show today: marks piled high, blanks at either end, a tab, two
+// lines, an ampersand, wide and condensed faces, every alignment, and a caption that can be
+// selected (which its label lays out as a document).
 TEST(CaptionSizes, ACaptionOfAnyTextFontAndAlignmentIsSizedAsItsLabelHintsIt) {
     const CaptionCase cases[] = {
-        {"ปั้นจั่น ฤๅษี กุ๊ก", 8.25, false, 100, Qt::AlignLeft},
-        {"  ค่าแรง  ", 12, true, 100, Qt::AlignRight | Qt::AlignVCenter},
-        {"A & B", 8.25, false, 100, Qt::AlignCenter},
-        {"รวมเป็นเงินทั้งสิ้น 12,345,678.90 บาท", 7, true, 80, Qt::AlignHCenter | Qt::AlignBottom},
-        {"gjpqy ÅÉ", 14.25, false, 100, Qt::AlignLeft | Qt::AlignTop},
+        {"ปั้นจั่น ฤๅษี กุ๊ก", 8.25, false, 100, Qt::AlignLeft, false},
+        {"  ค่าแรง  ", 12, true, 100, Qt::AlignRight | Qt::AlignVCenter, false},
+        {"A & B", 8.25, false, 100, Qt::AlignCenter, false},
+        {"เหล็ก\t12 มม.", 8.25, false, 100, Qt::AlignLeft, false},
+        {"ค่าแรง\nต่อหน่วย", 8.25, true, 100, Qt::AlignHCenter, false},
+        {"รวมเป็นเงินทั้งสิ้น 12,345,678.90 บาท", 7, true, 80, Qt::AlignHCenter | Qt::AlignBottom, false},
+        {"gjpqy ÅÉ", 14.25, false, 100, Qt::AlignLeft | Qt::AlignTop, false},
+        {"ผู้ประมาณราคา\tก", 8.25, false, 100, Qt::AlignLeft, true},
     };
     QWidget form;
     for (const CaptionCase& c : cases) {
@@ -65,9 +70,12 @@ TEST(CaptionSizes, ACaptionOfAnyTextFontAndAlignmentIsSizedAsItsLabelHintsIt) {
         font.setStretch(c.stretch);
         label.setFont(font);
         label.setAlignment(c.alignment);
+        if (c.selectable) label.setTextInteractionFlags(Qt::TextSelectableByMouse);
         label.setCaption(QString::fromUtf8(c.text));
-        ASSERT_TRUE(isPlainCaption(label)) << c.text;
-        EXPECT_EQ(plainCaptionSize(label), label.sizeHint()) << c.text;
+        ASSERT_EQ(isPlainCaption(label), !c.selectable) << c.text;
+        if (!c.selectable) {
+            EXPECT_EQ(plainCaptionSize(label), label.sizeHint()) << c.text;
+        }
         EXPECT_EQ(label.size(), label.sizeHint()) << c.text;
     }
 }

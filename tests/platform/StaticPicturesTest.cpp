@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QThread>
 #include <atomic>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace vantor {
@@ -83,6 +84,20 @@ TEST(StaticPicture, IsPaintedOncePerKeyAndAgainForAnotherSizeOrColour) {
     EXPECT_EQ(staticPicture(larger, counting).size(), QSize(81, 40));
     EXPECT_EQ(staticPicture(grey, counting).toImage().pixel(79, 0), qRgb(192, 192, 192));
     EXPECT_EQ(paintings, 3);
+}
+
+// A painter that failed on the other thread fails that paint, and is tried afresh at the next.
+TEST(StaticPicture, APictureThatFailedAheadIsPaintedAgainNextTime) {
+    const StaticPictureKey key{freshIdentity(), QSize(30, 20), 1.0, qRgb(255, 255, 255)};
+    prepareStaticPicture(key, [](QPainter&) { throw std::runtime_error("no ink"); });
+    EXPECT_THROW(staticPicture(key, paintSample), std::runtime_error);
+    QImage expected(30, 20, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        paintSample(p);
+    }
+    EXPECT_TRUE(staticPicture(key, paintSample).toImage() == expected);
 }
 
 // A window closed before its first paint waits for the picture it asked for.

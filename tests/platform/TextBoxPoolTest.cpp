@@ -135,5 +135,23 @@ TEST(TextBoxPool, ABoxKeptFromAGoneWindowIsBuiltAsANewOne) {
     EXPECT_TRUE(sawItGo);
 }
 
+// A box put into a window already on the screen waits to be shown, as a new one does.
+TEST(TextBoxPool, ABoxTakenIntoAShownWindowIsNotShownAtOnce) {
+    QSet<ThaiTextBox*> kept;
+    {
+        const Build gone;
+        gone.form->show();
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"}) kept.insert(gone.box(name));
+    }
+    FormWindow shown(QStringLiteral("w"), 3000, 1500);
+    shown.show();
+    const std::vector<ControlRow> rows{ControlRow::textBox("Text1", {150, 150, 1500, 255})};
+    auto* taken = buildControls(&shown, rows).get<ThaiTextBox>("Text1");
+    ASSERT_TRUE(kept.contains(taken));
+    const auto fresh = std::make_unique<ThaiTextBox>(&shown);
+    EXPECT_EQ(taken->isVisible(), fresh->isVisible());
+    EXPECT_EQ(taken->isHidden(), fresh->isHidden());
+}
+
 } // namespace
 } // namespace vantor

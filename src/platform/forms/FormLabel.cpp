@@ -9,16 +9,19 @@ namespace vantor {
 
 bool isPlainCaption(const QLabel& label) {
     // A label never given a text sizes itself apart: as one of an average character.
+    // A label whose text can be selected or take the focus lays it out as a document.
     return !label.text().isEmpty() && label.pixmap().isNull() && !label.wordWrap() && label.margin() == 0 && label.indent() < 0 &&
-           label.frameWidth() == 0 && label.buddy() == nullptr &&
+           label.frameWidth() == 0 && label.buddy() == nullptr && label.focusPolicy() == Qt::NoFocus &&
+           (label.textInteractionFlags() & ~Qt::LinksAccessibleByMouse) == Qt::NoTextInteraction &&
            (label.textFormat() == Qt::PlainText ||
             (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text())));
 }
 
 QSize plainCaptionSize(const QLabel& label) {
     const int alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
-    const QRect bounds = label.fontMetrics().boundingRect(0, 0, 2000, 2000,
-                                                          alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter), label.text());
+    // A label always expands tabs, though its alignment does not say so.
+    const int flags = (alignment & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    const QRect bounds = label.fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label.text());
     const QMargins margins = label.contentsMargins();
     return QSize(bounds.width() + margins.left() + margins.right(), bounds.height() + margins.top() + margins.bottom())
         .expandedTo(label.minimumSize());

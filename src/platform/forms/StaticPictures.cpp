@@ -101,8 +101,10 @@ QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& p
     if (auto found = made.constFind(key); found != made.constEnd()) return *found;
     QImage image;
     if (auto pending = picturesInHand().find(key); pending != picturesInHand().end()) {
-        image = pending->get();
+        // Out of hand before it is looked at: a painter that failed is tried afresh next time.
+        const std::shared_future<QImage> made = *pending;
         picturesInHand().erase(pending);
+        image = made.get();
     } else {
         image = paintPicture(key, paint);
     }

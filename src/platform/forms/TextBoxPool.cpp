@@ -30,8 +30,9 @@ ThaiTextBox* takeTextBox(QWidget* container) {
     if (kept().isEmpty()) return new ThaiTextBox(container);
     ThaiTextBox* box = kept().takeLast();
     box->setParent(container);
-    // A box shows with its window, as a new one does, unless its row hides it.
-    if (box->isHidden()) box->setVisible(true);
+    // A box shows with its window, as a new one does, unless its row hides it; like a new
+    // one, it is not shown at once in a window already on the screen.
+    if (box->isHidden() && !container->isVisible()) box->setVisible(true);
     return box;
 }
 
