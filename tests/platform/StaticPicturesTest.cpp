@@ -100,19 +100,53 @@ TEST(StaticPicture, APictureThatFailedAheadIsPaintedAgainNextTime) {
     EXPECT_TRUE(staticPicture(key, paintSample).toImage() == expected);
 }
 
-// A window closed before its first paint waits for the picture it asked for.
-TEST(StaticPicture, AWindowGoingAwayWaitsForThePictureItAskedFor) {
-    static std::atomic<bool> finished{false};
-    finished = false;
+// A window closed before its first paint leaves no painting running behind it.
+TEST(StaticPicture, AWindowGoingAwayLeavesNoPaintingRunning) {
+    static std::atomic<bool> started{false}, finished{false};
     {
         FormWindow window(QStringLiteral("w"), 1500, 900);
         window.setBackgroundPainter(+[](QPainter& p) {
+            started = true;
             QThread::msleep(50);
             paintSample(p);
             finished = true;
         });
+        while (!started) QThread::msleep(1);
     }
     EXPECT_TRUE(finished);
+}
+
+// Going, a window waits for the picture being made and drops those not begun: a picture
+// dropped is painted where it is needed after all.
+TEST(StaticPicture, PicturesNotBegunAreDroppedAndPaintedWhereNeeded) {
+    static std::atomic<bool> slowStarted{false}, slowFinished{false};
+    std::atomic<int> queuedPaintings{0};
+    const StaticPictureKey slow{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
+    const StaticPictureKey queued{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
+    // Long enough that the window thread, however busy, goes on before it ends.
+    prepareStaticPicture(slow, [](QPainter& p) {
+        slowStarted = true;
+        QThread::msleep(300);
+        paintSample(p);
+        slowFinished = true;
+    });
+    prepareStaticPicture(queued, [&queuedPaintings](QPainter& p) {
+        ++queuedPaintings;
+        paintSample(p);
+    });
+    while (!slowStarted) QThread::msleep(1);
+    finishStaticPictures();
+    EXPECT_TRUE(slowFinished);
+
+    EXPECT_EQ(queuedPaintings, 0) << "a picture not begun when its window went is not made";
+    const Qt::HANDLE here = QThread::currentThreadId();
+    Qt::HANDLE paintedOn = nullptr;
+    staticPicture(queued, [&paintedOn](QPainter& p) {
+        paintedOn = QThread::currentThreadId();
+        paintSample(p);
+    });
+    EXPECT_EQ(paintedOn, here);
+    EXPECT_EQ(queuedPaintings, 0);
 }
 
 // Icons painted ahead on the second core, glyphs included, are the icons painted here.

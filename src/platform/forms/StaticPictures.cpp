@@ -40,9 +40,24 @@ QImage paintPicture(const StaticPictureKey& key, const StaticPicturePainter& pai
 // its fonts, which may not outlive the application object.
 class PictureMaker {
 public:
+    // Started at the first picture asked for.
     static PictureMaker& instance() {
         static auto& maker = *new PictureMaker;
+        started() = true;
         return maker;
+    }
+    static bool& started() {
+        static bool started = false;
+        return started;
+    }
+
+    // Drops the pictures not begun yet: they are made where they are needed, if they are.
+    void dropWaiting() {
+        std::deque<std::function<void()>> dropped;
+        {
+            const std::lock_guard lock(mutex_);
+            dropped.swap(queue_);
+        }
     }
 
     std::shared_future<QImage> make(const StaticPictureKey& key, StaticPicturePainter paint) {
@@ -114,7 +129,19 @@ QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& p
 }
 
 void finishStaticPictures() {
-    for (const auto& pending : std::as_const(picturesInHand())) pending.wait();
+    if (!PictureMaker::started()) return;
+    PictureMaker::instance().dropWaiting();
+    auto& pending = picturesInHand();
+    for (auto picture = pending.begin(); picture != pending.end();) {
+        picture->wait();
+        try {
+            picture->get();
+            ++picture;
+        } catch (...) {
+            // Dropped before it was begun, or failed: painted afresh when it is needed.
+            picture = pending.erase(picture);
+        }
+    }
 }
 
 } // namespace vantor

@@ -32,8 +32,10 @@ void prepareStaticPicture(const StaticPictureKey& key, StaticPicturePainter pain
 // The picture: taken when made, awaited while being made, painted here if never prepared.
 QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& paint);
 
-// Waits until no picture is being made. A window calls it as it goes, so that no painting
-// outlives the application object that its fonts belong to.
+// Drops the pictures asked for and not begun yet (they are painted where they are needed)
+// and waits for the one being made. A window calls it as it goes, so that no painting
+// outlives the application object that its fonts belong to, and a program that ends before
+// its window is first painted does not wait for pictures nobody will see.
 void finishStaticPictures();
 
 } // namespace vantor
