@@ -15,7 +15,12 @@ void installFontSubstitutions() {
 }
 
 QFont screenFont(const QString& family, double pointSize, bool bold) {
-    QFont font(family);
+    // The faces a design family stands for are named in turn: the text finds its face, and a
+    // sign the first face lacks the next that has it, without a search of every installed
+    // face for the family's own name, which no face has.
+    QFont font;
+    const QStringList faces = QFont::substitutes(family);
+    font.setFamilies(faces.isEmpty() ? QStringList{family} : faces);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
