@@ -164,5 +164,48 @@ TEST(ThaiTextBoxTest, TheKitMakesEveryTextBoxAFittedBox) {
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
 }
 
+// A box with a colour of its own paints it over its whole rectangle as it paints, rather
+// than being filled as an opaque widget; without a frame, its style paints nothing under
+// it. Either way it must look as a line edit filled by its window would, enabled or not,
+// with the focus or without.
+TEST(ThaiTextBoxTest, AColouredBoxLooksAsAFilledLineEditWould) {
+    const QColor back(200, 240, 200);
+    const QColor fore(160, 0, 0);
+    // Each box on a window of another colour, which shows wherever a box leaves a pixel unpainted.
+    auto blackWindow = [] {
+        auto window = std::make_unique<QWidget>();
+        window->resize(200, 60);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+        return window;
+    };
+    for (const bool framed : {false, true}) {
+        for (const bool enabled : {true, false}) {
+            const auto kit = blackWindow();
+            ControlRow row = ControlRow::textBox("Text1", {150, 150, 1500, 300}).withText("12.50").withBack(back).withFore(fore);
+            if (!framed) row = row.frameless();
+            if (!enabled) row = row.disabled();
+            const std::vector<ControlRow> rows{row};
+            auto* box = buildControls(kit.get(), rows).get<QLineEdit>("Text1");
+
+            const auto plain = blackWindow();
+            QLineEdit filled(plain.get());
+            filled.setGeometry(box->geometry());
+            filled.setFrame(framed);
+            filled.setFont(box->font());
+            filled.setTextMargins(box->textMargins());
+            filled.setPalette(box->palette());
+            filled.setAutoFillBackground(true);
+            filled.setText("12.50");
+            filled.setCursorPosition(0);
+            filled.setEnabled(enabled);
+            EXPECT_TRUE(kit->grab(box->geometry()).toImage() == plain->grab(filled.geometry()).toImage())
+                << "framed " << framed << ", enabled " << enabled;
+        }
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -1,5 +1,7 @@
 #include "platform/forms/ScreenStyle.h"
 
+#include "platform/forms/ThaiTextBox.h"
+
 #include <QApplication>
 #include <QCache>
 #include <QProxyStyle>
@@ -21,6 +23,10 @@ class ScreenStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        // A frameless box paints its own colour over the panel's: the grid of a quotation
+        // sheet has a hundred and more of them.
+        if (element == PE_PanelLineEdit)
+            if (const auto* box = qobject_cast<const ThaiTextBox*>(widget); box && box->coversItsPanel()) return;
         SharedColours shared(option);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

@@ -31,6 +31,9 @@ public:
     // then had to cut every such box out of what it painted below them, at every paint,
     // which cost more than painting the boxes.
     void setFillsBackground(bool on) { fillsBackground_ = on; update(); }
+    // Whether the box's own fill leaves its style nothing to paint under the text: a box
+    // without a frame whose whole rectangle is already in its colour.
+    bool coversItsPanel() const { return fillsBackground_ && !hasFrame(); }
 
     // Makes the box of a window that has gone what a new box is: empty, with no history,
     // connections, own font or colours, and every setting a form's rows and windows change
