@@ -31,10 +31,6 @@ void drawGlyphs(QPainter& p, const QRectF& r, const QString& text, const QColor&
     // the process, as fonts may not outlive the application object.
     static thread_local const QFont& outlineFont = *[] {
         auto* font = new QFont(screenFont(kDefaultScreenFamily, 8, true));
-        // The faces the design's family stands for, named in turn: a sign the Thai face lacks
-        // (a sigma) comes from the next that has it, rather than from a search of every
-        // installed face.
-        font->setFamilies(QFont::substitutes(kDefaultScreenFamily));
         font->setPixelSize(kOutlineHeight);
         return font;
     }();
