@@ -1,10 +1,17 @@
 #pragma once
 
+#include "common/PrintedPage.h"
 #include "platform/printing/Page.h"
 
 #include <string>
 
 namespace vantor::test {
+
+// Every printout is printed in both languages; a test names each in its failure messages.
+inline constexpr PrintLanguage kPrintLanguages[] = {PrintLanguage::Thai, PrintLanguage::English};
+inline const char* languageName(PrintLanguage language) {
+    return language == PrintLanguage::Thai ? "thai" : "english";
+}
 
 // Checks, with gtest expectations, that every placed line of a job ends before the next
 // column's X on its line of its sheet and inside the printable width, measured on the PDF

@@ -15,9 +15,8 @@ namespace {
 using Kind = PageOp::Kind;
 constexpr PrintLanguage kThai = PrintLanguage::Thai;
 constexpr PrintLanguage kEnglish = PrintLanguage::English;
-constexpr PrintLanguage kLanguages[] = {kThai, kEnglish};
-
-const char* nameOf(PrintLanguage language) { return language == kThai ? "thai" : "english"; }
+constexpr auto& kLanguages = test::kPrintLanguages;
+constexpr auto nameOf = test::languageName;
 
 // The five literals of each language, as the user reads them on paper.
 struct Literals {

@@ -14,9 +14,8 @@ namespace {
 using test::expectedSummaryPage;
 using test::expectSamePage;
 using test::SummaryPageValues;
-constexpr PrintLanguage kLanguages[] = {PrintLanguage::Thai, PrintLanguage::English};
-
-const char* nameOf(PrintLanguage language) { return language == PrintLanguage::Thai ? "thai" : "english"; }
+constexpr auto& kLanguages = test::kPrintLanguages;
+constexpr auto nameOf = test::languageName;
 
 // The boxes as a newly opened window holds them.
 SummarySheetTexts initialTexts() {

@@ -19,9 +19,8 @@ namespace {
 using Kind = PageOp::Kind;
 constexpr PrintLanguage kThai = PrintLanguage::Thai;
 constexpr PrintLanguage kEnglish = PrintLanguage::English;
-constexpr PrintLanguage kLanguages[] = {kThai, kEnglish};
-
-const char* nameOf(PrintLanguage language) { return language == kThai ? "thai" : "english"; }
+constexpr auto& kLanguages = test::kPrintLanguages;
+constexpr auto nameOf = test::languageName;
 
 // One step of an expected page, with both languages' items where it is a line.
 struct Step {
