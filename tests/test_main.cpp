@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     // A window closed by a test must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
     vantor::installFontSubstitutions();
+    vantor::prepareThaiText();
     vantor::installScreenStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     const auto qtThai = vantor::loadQtThaiTranslation();
     if (qtThai) QApplication::installTranslator(qtThai.get());
     vantor::installFontSubstitutions();
+    vantor::prepareThaiText();
     vantor::installScreenStyle();
 
     vantor::QtDialogs dialogs;

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <thread>
 
 namespace vantor {
 
@@ -12,6 +15,16 @@ void installFontSubstitutions() {
     for (const char* family : {"MS Sans Serif", "System"}) {
         QFont::insertSubstitutions(QString::fromLatin1(family), thaiSans);
     }
+}
+
+void prepareThaiText() {
+    std::thread dictionary([] {
+        // Finding where a Thai line may break loads the dictionary, once per process.
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QStringLiteral("ภาษาไทย"));
+        breaks.toNextBoundary();
+    });
+    QFontDatabase::families();
+    dictionary.join();
 }
 
 QFont screenFont(const QString& family, double pointSize, bool bold) {

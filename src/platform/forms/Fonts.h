@@ -9,6 +9,12 @@ namespace vantor {
 // that Thai text keeps its vowel and tone marks.
 void installFontSubstitutions();
 
+// Reads the list of installed fonts and loads the Thai word-break dictionary, the two
+// largest costs of the first Thai text a program shows, side by side on two cores. Call
+// once at start, after the application object is made and before any window or text:
+// the dictionary is loaded without a lock, so nothing else may break Thai text meanwhile.
+void prepareThaiText();
+
 inline const QString kDefaultScreenFamily = QStringLiteral("MS Sans Serif");
 
 // A screen font by the design's family name, size in points and weight.
