@@ -46,11 +46,12 @@ TEST_P(StaticPictureFill, MadeAheadOnAnotherThreadEqualsOnePaintedInPlace) {
     const QRgb fill = GetParam().fill;
     const StaticPictureKey ahead{freshIdentity(), QSize(120, 60), 1.0, fill};
     const StaticPictureKey inPlace{freshIdentity(), QSize(120, 60), 1.0, fill};
-    Qt::HANDLE paintedOn = nullptr;
+    std::atomic<Qt::HANDLE> paintedOn = nullptr;
     prepareStaticPicture(ahead, [&paintedOn](QPainter& p) {
-        paintedOn = QThread::currentThreadId();
         paintSample(p);
+        paintedOn = QThread::currentThreadId();
     });
+    while (!paintedOn) QThread::msleep(1);
     const QImage made = staticPicture(ahead, [](QPainter&) { FAIL() << "a prepared picture is painted again"; }).toImage();
     EXPECT_NE(paintedOn, QThread::currentThreadId());
     const QImage painted = staticPicture(inPlace, paintSample).toImage();
@@ -98,6 +99,37 @@ TEST(StaticPicture, APictureThatFailedAheadIsPaintedAgainNextTime) {
         paintSample(p);
     }
     EXPECT_TRUE(staticPicture(key, paintSample).toImage() == expected);
+}
+
+// A picture needed before its turn on the second core is painted at once where it is needed,
+// rather than after the pictures asked for before it, and only there.
+TEST(StaticPicture, APictureNeededBeforeItsTurnIsPaintedAtOnceWhereNeeded) {
+    static std::atomic<bool> slowStarted{false}, slowFinished{false};
+    std::atomic<int> paintings{0};
+    const StaticPictureKey slow{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
+    const StaticPictureKey next{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
+    prepareStaticPicture(slow, [](QPainter& p) {
+        slowStarted = true;
+        QThread::msleep(300);
+        paintSample(p);
+        slowFinished = true;
+    });
+    Qt::HANDLE paintedOn = nullptr;
+    prepareStaticPicture(next, [&paintings, &paintedOn](QPainter& p) {
+        ++paintings;
+        paintedOn = QThread::currentThreadId();
+        paintSample(p);
+    });
+    // Painted by the second core after it has passed the picture taken here.
+    static std::atomic<bool> lastPainted{false};
+    prepareStaticPicture({freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)}, [](QPainter&) { lastPainted = true; });
+    while (!slowStarted) QThread::msleep(1);
+    staticPicture(next, [](QPainter&) { FAIL() << "the prepared painter paints it"; });
+    EXPECT_FALSE(slowFinished) << "it waited for the picture before it";
+    EXPECT_EQ(paintedOn, QThread::currentThreadId());
+    while (!lastPainted) QThread::msleep(1);
+    EXPECT_TRUE(slowFinished);
+    EXPECT_EQ(paintings, 1) << "the second core painted it again";
 }
 
 // A window closed before its first paint leaves no painting running behind it.

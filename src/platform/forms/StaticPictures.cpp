@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -33,6 +34,18 @@ QImage paintPicture(const StaticPictureKey& key, const StaticPicturePainter& pai
     return image;
 }
 
+// A picture asked for ahead. Whoever claims it first paints it: the second core in its turn,
+// or the window thread when it needs the picture before then, rather than wait for the
+// pictures asked for before it.
+struct PictureJob {
+    explicit PictureJob(std::packaged_task<QImage()> work) : task(std::move(work)), picture(task.get_future().share()) {}
+    bool claim() { return !claimed.exchange(true); }
+
+    std::atomic<bool> claimed{false};
+    std::packaged_task<QImage()> task;
+    std::shared_future<QImage> picture;
+};
+
 // The second core's one thread, which makes the pictures asked for in turn. One thread for
 // every picture, rather than one each, loads each font it draws with once. It waits for
 // work to the end of the process and is never stopped: a thread that ended would release
@@ -59,16 +72,17 @@ public:
         }
     }
 
-    std::shared_future<QImage> make(const StaticPictureKey& key, StaticPicturePainter paint) {
-        auto task = std::make_shared<std::packaged_task<QImage()>>(
-            [key, paint = std::move(paint)] { return paintPicture(key, paint); });
-        std::shared_future<QImage> picture = task->get_future().share();
+    std::shared_ptr<PictureJob> make(const StaticPictureKey& key, StaticPicturePainter paint) {
+        auto job = std::make_shared<PictureJob>(
+            std::packaged_task<QImage()>([key, paint = std::move(paint)] { return paintPicture(key, paint); }));
         {
             const std::lock_guard lock(mutex_);
-            queue_.push_back([task] { (*task)(); });
+            queue_.push_back([job] {
+                if (job->claim()) job->task();
+            });
         }
         ready_.notify_one();
-        return picture;
+        return job;
     }
 
 private:
@@ -98,8 +112,8 @@ QHash<StaticPictureKey, QPixmap>& madePictures() {
     static auto& made = *new QHash<StaticPictureKey, QPixmap>;
     return made;
 }
-QHash<StaticPictureKey, std::shared_future<QImage>>& picturesInHand() {
-    static auto& pending = *new QHash<StaticPictureKey, std::shared_future<QImage>>;
+QHash<StaticPictureKey, std::shared_ptr<PictureJob>>& picturesInHand() {
+    static auto& pending = *new QHash<StaticPictureKey, std::shared_ptr<PictureJob>>;
     return pending;
 }
 
@@ -116,9 +130,10 @@ QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& p
     QImage image;
     if (auto pending = picturesInHand().find(key); pending != picturesInHand().end()) {
         // Out of hand before it is looked at: a painter that failed is tried afresh next time.
-        const std::shared_future<QImage> made = *pending;
+        const std::shared_ptr<PictureJob> job = *pending;
         picturesInHand().erase(pending);
-        image = made.get();
+        if (job->claim()) job->task();
+        image = job->picture.get();
     } else {
         image = paintPicture(key, paint);
     }
@@ -131,14 +146,19 @@ void finishStaticPictures() {
     if (!PictureMaker::started()) return;
     PictureMaker::instance().dropWaiting();
     auto& pending = picturesInHand();
-    for (auto picture = pending.begin(); picture != pending.end();) {
-        picture->wait();
+    for (auto job = pending.begin(); job != pending.end();) {
+        // Not begun: painted afresh where it is needed, if it is.
+        if ((*job)->claim()) {
+            job = pending.erase(job);
+            continue;
+        }
+        (*job)->picture.wait();
         try {
-            picture->get();
-            ++picture;
+            (*job)->picture.get();
+            ++job;
         } catch (...) {
-            // Dropped before it was begun, or failed: painted afresh when it is needed.
-            picture = pending.erase(picture);
+            // Failed: painted afresh when it is needed.
+            job = pending.erase(job);
         }
     }
 }

@@ -29,7 +29,8 @@ using StaticPicturePainter = std::function<void(QPainter&)>;
 // for its pictures as it is built, so that they are ready, or nearly, by its first paint.
 void prepareStaticPicture(const StaticPictureKey& key, StaticPicturePainter paint);
 
-// The picture: taken when made, awaited while being made, painted here if never prepared.
+// The picture: taken when made, awaited while being made, painted here if it was never
+// prepared or its turn on the second core has not come.
 QPixmap staticPicture(const StaticPictureKey& key, const StaticPicturePainter& paint);
 
 // Drops the pictures asked for and not begun yet (they are painted where they are needed)
