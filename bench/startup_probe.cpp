@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     // The default database the build places beside the program.
     vantor::Order order(context, QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/vantor.db"));
     order.show();
+    context.windows.prepareAfterFirstPaint(order.form());
     QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

@@ -6,7 +6,7 @@
 //
 // The first opening is timed in a child process (this program run with --first-open KIND),
 // since everything a process pays for once (fonts, style, painted icons) is paid only there.
-// For profiling by hand: --first-open KIND, or --reopen KIND CYCLES.
+// For profiling by hand: --first-open KIND [--cold], or --reopen KIND CYCLES.
 #include "common/Context.h"
 #include "hub/Order.h"
 #include "hub/Windows.h"
@@ -43,6 +43,9 @@ const char* const kKindNames[kKinds] = {"KARV1B", "EST", "KARV03A", "fcal", "cat
 WindowKind kindAt(int index) { return static_cast<WindowKind>(index); }
 
 char* gProgram = nullptr;
+bool gCold = false;
+// Half a second: less than anyone takes to find and click a button on a window just shown.
+constexpr int kReadingMilliseconds = 500;
 
 // Says when a window has been painted.
 class PaintWatch : public QObject {
@@ -74,7 +77,15 @@ struct Program {
         vantor::registerWindows(context);
         order.endProgram = [] {};
         order.show();
+        // A user reads the main window for a moment before opening another: the program
+        // prepares the other windows then. A cold start (--cold) goes without it.
+        if (!gCold) context.windows.prepareAfterFirstPaint(order.form());
         settle();
+        if (!gCold) {
+            QElapsedTimer reading;
+            reading.start();
+            while (reading.elapsed() < kReadingMilliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     ~Program() {
         context.windows.closeAll();
@@ -110,12 +121,17 @@ double heapBytes() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
+// The first opening as a user meets it (after the main window's idle moment), or, with
+// range(1) set, at once after start-up.
 void BM_FirstOpening(benchmark::State& state) {
     const char* name = kKindNames[state.range(0)];
-    state.SetLabel(name);
+    const bool cold = state.range(1) != 0;
+    state.SetLabel(QStringLiteral("%1%2").arg(QString::fromLatin1(name), cold ? QStringLiteral(" cold") : QString()).toStdString());
     for (auto _ : state) {
         QProcess child;
-        child.start(QString::fromLocal8Bit(gProgram), {QStringLiteral("--first-open"), QString::fromLatin1(name)});
+        QStringList arguments{QStringLiteral("--first-open"), QString::fromLatin1(name)};
+        if (cold) arguments << QStringLiteral("--cold");
+        child.start(QString::fromLocal8Bit(gProgram), arguments);
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             state.SkipWithError("the child process failed");
             return;
@@ -125,7 +141,7 @@ void BM_FirstOpening(benchmark::State& state) {
     }
 }
 // A child process each: quote the median, since one process may land on a busy moment.
-BENCHMARK(BM_FirstOpening)->DenseRange(0, kKinds - 1)->UseManualTime()->Iterations(1)->Repetitions(9)
+BENCHMARK(BM_FirstOpening)->ArgsProduct({benchmark::CreateDenseRange(0, kKinds - 1, 1), {0, 1}})->UseManualTime()->Iterations(1)->Repetitions(9)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void BM_Reopening(benchmark::State& state) {
@@ -214,7 +230,8 @@ int main(int argc, char** argv) {
     vantor::installFontSubstitutions();
     vantor::prepareThaiText();
     vantor::installScreenStyle();
-    if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) return firstOpen(argv[2]);
+    gCold = argc == 4 && std::strcmp(argv[3], "--cold") == 0;
+    if ((argc == 3 || gCold) && std::strcmp(argv[1], "--first-open") == 0) return firstOpen(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--reopen") == 0) return profileReopening(argv[2], std::atoi(argv[3]));
 
     auto program = std::make_unique<Program>();

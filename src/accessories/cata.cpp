@@ -84,12 +84,28 @@ std::vector<ControlRow> cata::rows() {
     return rows;
 }
 
-FormWindow* cata::buildForm() {
+const std::vector<ControlRow>& cata::design() {
+    static const std::vector<ControlRow> rows = cata::rows();
+    return rows;
+}
+
+void cata::prepare() {
+    prepareWindow(std::unique_ptr<FormWindow>(newForm()), design());
+    // The products' pictures, which the window sets on its holders once they are built.
+    pictureOf(CatalogueIntroduction());
+    for (int entry = 1; entry <= kCatalogueEntries; ++entry) pictureOf(CatalogueProduct(entry));
+}
+
+FormWindow* cata::newForm() {
     auto* form = new FormWindow(QStringLiteral("SOFTWARE "), 7485, 5115);
     form->setBackgroundColour(kBack);
     form->setWindowIcon(paintedIcon(icons::catalogue, 32));
-    const std::vector<ControlRow> table = rows();
-    controls_ = buildControls(form, table);
+    return form;
+}
+
+FormWindow* cata::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
 
     controls_.get<FormLabel>(QStringLiteral("Image1"))->setPixmap(pictureOf(CatalogueIntroduction()));
     for (int entry = 1; entry <= kCatalogueEntries; ++entry)

@@ -13,6 +13,8 @@ namespace vantor {
 class cata : public SingleWindow {
 public:
     explicit cata(Context& context);
+    // Makes ahead, out of sight, what the window's first opening would otherwise make.
+    static void prepare();
 
     void Command1_Click();
     void Command2_Click();
@@ -32,6 +34,10 @@ protected:
     void formUnloaded() override { controls_ = Controls(); }
 
 private:
+    // The window before its controls: caption, size, colours, background.
+    static FormWindow* newForm();
+    // The window's controls, the same at every opening: made once per run.
+    static const std::vector<ControlRow>& design();
     static std::vector<ControlRow> rows();
     void showEntry(int entry);
 

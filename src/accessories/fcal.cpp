@@ -99,13 +99,24 @@ std::vector<ControlRow> fcal::rows() {
     return rows;
 }
 
-FormWindow* fcal::buildForm() {
+const std::vector<ControlRow>& fcal::design() {
+    static const std::vector<ControlRow> rows = fcal::rows();
+    return rows;
+}
+
+void fcal::prepare() { prepareWindow(std::unique_ptr<FormWindow>(newForm()), design()); }
+
+FormWindow* fcal::newForm() {
     auto* form = new FormWindow(QStringLiteral("เครื่องคิดเลข"), 2535, 3495);
     form->setBackgroundColour(kGrey);
     form->setFont(screenFont(kSystemFamily, kWindowPoints, true));
     form->setWindowIcon(paintedIcon(icons::calculator, 32));
-    const std::vector<ControlRow> table = rows();
-    controls_ = buildControls(form, table);
+    return form;
+}
+
+FormWindow* fcal::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
 
     // The display: right-aligned in a single-line border.
     auto* readout = controls_.get<FormLabel>(QStringLiteral("Readout"));

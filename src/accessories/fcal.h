@@ -14,6 +14,8 @@ namespace vantor {
 class fcal : public SingleWindow {
 public:
     explicit fcal(Context& context);
+    // Makes ahead, out of sight, what the window's first opening would otherwise make.
+    static void prepare();
 
     void Form_Load();
     void Number_Click(int Index);    // a digit key: appends its caption
@@ -33,6 +35,10 @@ protected:
     void formUnloaded() override { controls_ = Controls(); }
 
 private:
+    // The window before its controls: caption, size, colours, background.
+    static FormWindow* newForm();
+    // The window's controls, the same at every opening: made once per run.
+    static const std::vector<ControlRow>& design();
     // The window's controls, the keypad among them, in twips.
     static std::vector<ControlRow> rows();
     void showDisplay();

@@ -53,12 +53,23 @@ std::vector<ControlRow> pgm::rows() {
     };
 }
 
-FormWindow* pgm::buildForm() {
+const std::vector<ControlRow>& pgm::design() {
+    static const std::vector<ControlRow> rows = pgm::rows();
+    return rows;
+}
+
+void pgm::prepare() { prepareWindow(std::unique_ptr<FormWindow>(newForm()), design()); }
+
+FormWindow* pgm::newForm() {
     auto* form = new FormWindow(QStringLiteral("PROGRAM EDITOR"), 3975, 1515);
     form->setBackgroundColour(kWhite);
     form->setWindowIcon(paintedIcon(icons::about, 32));
-    const std::vector<ControlRow> table = rows();
-    controls_ = buildControls(form, table);
+    return form;
+}
+
+FormWindow* pgm::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
     connectClicks(controls_, context().dialogs, this, {{"Command1", &pgm::Command1_Click}});
     return form;
 }

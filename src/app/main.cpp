@@ -25,5 +25,6 @@ int main(int argc, char* argv[]) {
 
     vantor::Order order(context, QDir(QCoreApplication::applicationDirPath()).filePath(vantor::kDatabaseFileName));
     order.show();
+    context.windows.prepareAfterFirstPaint(order.form());
     return app.exec();
 }

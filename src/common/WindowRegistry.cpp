@@ -1,5 +1,7 @@
 #include "common/WindowRegistry.h"
 
+#include "platform/forms/IdleSteps.h"
+
 #include <stdexcept>
 
 namespace vantor {
@@ -37,8 +39,16 @@ void SingleWindow::CloseOwnWindow() {
     if (form_) form_->close();
 }
 
-void WindowRegistry::setFactory(WindowKind kind, Factory factory) {
+void WindowRegistry::setFactory(WindowKind kind, Factory factory, Preparation preparation) {
     factories_[index(kind)] = std::move(factory);
+    preparations_[index(kind)] = preparation;
+}
+
+void WindowRegistry::prepareAfterFirstPaint(QWidget* firstWindow) {
+    std::vector<std::function<void()>> steps;
+    for (Preparation preparation : preparations_)
+        if (preparation) steps.emplace_back(preparation);
+    runAfterFirstPaint(firstWindow, std::move(steps));
 }
 
 void WindowRegistry::OpenSingleWindow(WindowKind kind) {

@@ -53,10 +53,17 @@ private:
 class WindowRegistry {
 public:
     using Factory = std::function<std::unique_ptr<SingleWindow>(Context&)>;
+    // Makes ahead, out of sight, what a kind's first opening would otherwise make.
+    using Preparation = void (*)();
 
     explicit WindowRegistry(Context& context) : context_(context) {}
 
-    void setFactory(WindowKind kind, Factory factory);
+    void setFactory(WindowKind kind, Factory factory, Preparation preparation = nullptr);
+
+    // Once the first window has been painted, runs each kind's preparation in the idle
+    // moments that follow, so that no kind pays at its first opening for what the program
+    // makes only once: text boxes, font faces and glyphs, pictures.
+    void prepareAfterFirstPaint(QWidget* firstWindow);
 
     // Creates the instance if its slot is empty, loads the window if it is not loaded,
     // and shows it in front.
@@ -75,6 +82,7 @@ private:
     static int index(WindowKind kind) { return static_cast<int>(kind); }
     Context& context_;
     std::array<Factory, kWindowKindCount> factories_;
+    std::array<Preparation, kWindowKindCount> preparations_{};
     std::array<std::unique_ptr<SingleWindow>, kWindowKindCount> slots_;
 };
 

@@ -12,12 +12,12 @@ namespace vantor {
 
 void registerWindows(Context& context) {
     WindowRegistry& windows = context.windows;
-    windows.setFactory(WindowKind::KARV1B, [](Context& c) { return std::make_unique<KARV1B>(c); });
-    windows.setFactory(WindowKind::EST, [](Context& c) { return std::make_unique<EST>(c); });
-    windows.setFactory(WindowKind::KARV03A, [](Context& c) { return std::make_unique<KARV03A>(c); });
-    windows.setFactory(WindowKind::fcal, [](Context& c) { return std::make_unique<fcal>(c); });
-    windows.setFactory(WindowKind::cata, [](Context& c) { return std::make_unique<cata>(c); });
-    windows.setFactory(WindowKind::pgm, [](Context& c) { return std::make_unique<pgm>(c); });
+    windows.setFactory(WindowKind::KARV1B, [](Context& c) { return std::make_unique<KARV1B>(c); }, &KARV1B::prepare);
+    windows.setFactory(WindowKind::EST, [](Context& c) { return std::make_unique<EST>(c); }, &EST::prepare);
+    windows.setFactory(WindowKind::KARV03A, [](Context& c) { return std::make_unique<KARV03A>(c); }, &KARV03A::prepare);
+    windows.setFactory(WindowKind::fcal, [](Context& c) { return std::make_unique<fcal>(c); }, &fcal::prepare);
+    windows.setFactory(WindowKind::cata, [](Context& c) { return std::make_unique<cata>(c); }, &cata::prepare);
+    windows.setFactory(WindowKind::pgm, [](Context& c) { return std::make_unique<pgm>(c); }, &pgm::prepare);
 }
 
 } // namespace vantor

@@ -139,21 +139,31 @@ std::vector<ControlRow> EST::rows() {
     return rows;
 }
 
-FormWindow* EST::buildForm() {
+const std::vector<ControlRow>& EST::design() {
+    // The grid's boxes and the sheet number sit on the picture's cells, which are their border;
+    // the heading panel's boxes keep theirs.
+    static const std::vector<ControlRow> table = [] {
+        std::vector<ControlRow> all = rows();
+        for (ControlRow& row : all)
+            if (row.kind == ControlKind::TextBox && row.parent.isEmpty()) row = row.frameless();
+        return all;
+    }();
+    return table;
+}
+
+void EST::prepare() { prepareWindow(std::unique_ptr<FormWindow>(newForm()), design()); }
+
+FormWindow* EST::newForm() {
     const ESTLayout& l = estLayout();
     auto* form = new FormWindow(QStringLiteral("พิมพ์ใบเสนอราคา KARV-03A ( PART 3 OF 3 )"), l.clientWidth, l.clientHeight);
     form->setBackgroundColour(kBlack);
     new ESTPicture(form, l);  // first, so that every control lies above it
-    // The grid's boxes and the sheet number sit on the picture's cells, which are their border;
-    // the heading panel's boxes keep theirs. The design is the same at every opening: its
-    // table and names are made once per run.
-    static const std::vector<ControlRow> design = [] {
-        std::vector<ControlRow> table = rows();
-        for (ControlRow& row : table)
-            if (row.kind == ControlKind::TextBox && row.parent.isEmpty()) row = row.frameless();
-        return table;
-    }();
-    controls_ = buildControls(form, design);
+    return form;
+}
+
+FormWindow* EST::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
     setTabOrder(controls_, tabOrder());
     connectClicks<EST>(controls_, context().dialogs, this,
                        {{"Command1", &EST::Command1_Click},   {"Command4", &EST::Command4_Click},

@@ -22,6 +22,8 @@ public:
     // The stored numbers of the last calculation of the run.
     const QuotationSheet& sheet() const { return sheet_; }
     const Controls& controls() const { return controls_; }
+    // Makes ahead, out of sight, what the window's first opening would otherwise make.
+    static void prepare();
 
     void Command1_Click();   // leave the window
     void Command4_Click();   // clear the sheet
@@ -43,6 +45,10 @@ protected:
     void formUnloaded() override;
 
 private:
+    // The window before its controls: caption, size, colours, background.
+    static FormWindow* newForm();
+    // The window's controls, the same at every opening: made once per run.
+    static const std::vector<ControlRow>& design();
     static std::vector<ControlRow> rows();
     void print(PrintLanguage language);
 

@@ -146,18 +146,32 @@ QStringList tabOrder() {
 
 KARV03A::KARV03A(Context& context) : SingleWindow(context) {}
 
-FormWindow* KARV03A::buildForm() {
+const std::vector<ControlRow>& KARV03A::design() {
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> all = designRows();
+        // A box of the grid's height has no room for a sunken frame: the Thai marks above and
+        // below a line need the whole height, and the pale green fill marks the box.
+        for (ControlRow& row : all)
+            if (row.kind == ControlKind::TextBox && row.height == kRowHeight) row = row.frameless();
+        return all;
+    }();
+    return rows;
+}
+
+void KARV03A::prepare() { prepareWindow(std::unique_ptr<FormWindow>(newForm()), design()); }
+
+FormWindow* KARV03A::newForm() {
     auto* form = new FormWindow(QStringLiteral("พิมพ์ใบเสนอราคาสรุป KARV-03A ( PART 3 OF 3 )"), kClientWidth,
                                 kClientHeight);
     form->setWindowIcon(paintedIcon(summaryIcon, 32));
     form->setBackgroundColour(Qt::black);
     form->setBackgroundPainter(paintSummaryQuotationBackground);
-    std::vector<ControlRow> rows = designRows();
-    // A box of the grid's height has no room for a sunken frame: the Thai marks above and
-    // below a line need the whole height, and the pale green fill marks the box.
-    for (ControlRow& row : rows)
-        if (row.kind == ControlKind::TextBox && row.height == kRowHeight) row = row.frameless();
-    controls_ = buildControls(form, rows);
+    return form;
+}
+
+FormWindow* KARV03A::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
     setTabOrder(controls_, tabOrder());
     // Command17 is enabled but has no action; the disabled buttons have none either.
     connectClicks<KARV03A>(controls_, context().dialogs, this,

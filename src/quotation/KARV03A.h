@@ -16,6 +16,8 @@ public:
 
     const SummaryNumbers& numbers() const { return numbers_; }
     const Controls& controls() const { return controls_; }
+    // Makes ahead, out of sight, what the window's first opening would otherwise make.
+    static void prepare();
 
     void Command1_Click();   // exit
     void Command2_Click();   // show the heading panel, filled from the heading values
@@ -35,6 +37,10 @@ protected:
     void formUnloaded() override;
 
 private:
+    // The window before its controls: caption, size, colours, background.
+    static FormWindow* newForm();
+    // The window's controls, the same at every opening: made once per run.
+    static const std::vector<ControlRow>& design();
     void print(PrintLanguage language);
     SummarySheetTexts sheetTexts() const;
 

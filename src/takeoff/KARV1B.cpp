@@ -118,18 +118,28 @@ int selectedRow(const QListWidget* list) {
 
 KARV1B::KARV1B(Context& context) : SingleWindow(context) {}
 
-FormWindow* KARV1B::buildForm() {
-    auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), kTakeoffWidth,
-                                kTakeoffHeight);
-    form->setWindowIcon(paintedIcon(ti::beam, 32));
-    form->setBackgroundPainter(paintTakeoffBackground);
-    // The design is the same at every opening: its table and names are made once per run.
+const std::vector<ControlRow>& KARV1B::design() {
     static const std::vector<ControlRow> rows = [] {
         std::vector<ControlRow> all = mainRows();
         for (auto&& more : {summaryPanelRows(), printPanelRows()}) all.insert(all.end(), more.begin(), more.end());
         return all;
     }();
-    controls_ = buildControls(form, rows);
+    return rows;
+}
+
+void KARV1B::prepare() { prepareWindow(std::unique_ptr<FormWindow>(newForm()), design()); }
+
+FormWindow* KARV1B::newForm() {
+    auto* form = new FormWindow(QStringLiteral("โปรแกรมถอดแบบโครงสร้าง คสล. KARV-01C(PART 1 OF 3)"), kTakeoffWidth,
+                                kTakeoffHeight);
+    form->setWindowIcon(paintedIcon(ti::beam, 32));
+    form->setBackgroundPainter(paintTakeoffBackground);
+    return form;
+}
+
+FormWindow* KARV1B::buildForm() {
+    FormWindow* form = newForm();
+    controls_ = buildControls(form, design());
     for (const ValuePickerDesign& picker : ValuePickers()) {
         auto* list = controls_.get<QListWidget>(QString::fromLatin1(picker.list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -88,12 +88,18 @@ public:
     void setVisible(const QString& name, bool visible);
     bool isVisible(const QString& name) const;  // the control's own visible flag
     const Controls& controls() const { return controls_; }
+    // Makes ahead, out of sight, what the window's first opening would otherwise make.
+    static void prepare();
 
 protected:
     FormWindow* buildForm() override;
     void formUnloaded() override;
 
 private:
+    // The window before its controls: caption, size, colours, background.
+    static FormWindow* newForm();
+    // The window's controls, the same at every opening: made once per run.
+    static const std::vector<ControlRow>& design();
     // Each area's controls, in twips, and its signal connections.
     static std::vector<ControlRow> mainRows();
     static std::vector<ControlRow> summaryPanelRows();  // Frame1, Frame2, Frame4 and their contents

@@ -2,11 +2,13 @@
 
 #include "platform/forms/Fonts.h"
 #include "platform/forms/FormLabel.h"
+#include "platform/forms/FormWindow.h"
 #include "platform/forms/TextBoxPool.h"
 #include "platform/forms/ThaiTextBox.h"
 #include "platform/forms/Twips.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -238,6 +240,13 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         if (row.icon && widget->isVisibleTo(form)) preparePaintedPixmap(row.icon, picturePixels(widget, row));
     }
     return controls;
+}
+
+void prepareWindow(std::unique_ptr<FormWindow> form, std::span<const ControlRow> rows) {
+    buildControls(form.get(), rows);
+    QImage canvas(form->size() * form->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(form->devicePixelRatio());
+    form->render(&canvas);
 }
 
 void setTabOrder(const Controls& controls, const QStringList& names) {

@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
 namespace vantor {
+
+class FormWindow;
 
 enum class ControlKind {
     Label,         // FormLabel: transparent, autosized, clickable
@@ -151,6 +154,11 @@ private:
 // Builds the rows as children of form (or of the frame a row names). Each widget gets
 // its row's name as objectName.
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows);
+
+// Builds a window's controls and paints it out of sight, then lets it go, so that its first
+// opening finds ready what it would otherwise make then: text boxes (kept for the next
+// window), the font faces its rows name and their glyphs, and its pictures.
+void prepareWindow(std::unique_ptr<FormWindow> form, std::span<const ControlRow> rows);
 
 // Chains the Tab order through the named controls.
 void setTabOrder(const Controls& controls, const QStringList& names);
