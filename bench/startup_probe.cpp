@@ -15,6 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vantor::installFontSubstitutions();
+    vantor::prepareThaiText();
     vantor::installScreenStyle();
     vantor::QtDialogs dialogs;
     vantor::RecordingSink sink;
