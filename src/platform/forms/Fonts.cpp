@@ -1,6 +1,7 @@
 #include "platform/forms/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -15,6 +16,7 @@ void installFontSubstitutions() {
     for (const char* family : {"MS Sans Serif", "System"}) {
         QFont::insertSubstitutions(QString::fromLatin1(family), thaiSans);
     }
+    QGuiApplication::setFont(screenFont(kDefaultScreenFamily, 8.25));
 }
 
 void prepareThaiText() {

@@ -6,7 +6,9 @@
 namespace vantor {
 
 // The designs name Windows fonts; map them once, at start, to installed Thai fonts so
-// that Thai text keeps its vowel and tone marks.
+// that Thai text keeps its vowel and tone marks. The designs' default face at 8 points
+// becomes the default of everything the program shows, its dialogs too, as on the
+// system the designs were drawn for.
 void installFontSubstitutions();
 
 // Reads the list of installed fonts and loads the Thai word-break dictionary, the two
