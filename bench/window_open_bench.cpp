@@ -5,7 +5,9 @@
 // 16 ms (one frame), a reopening within 5 ms, and no heap growth from cycle to cycle.
 //
 // The first opening is timed in a child process (this program run with --first-open KIND),
-// since everything a process pays for once (fonts, style, painted icons) is paid only there.
+// since everything a process pays for once (fonts, style, painted icons) is paid only there:
+// as a user meets it, after the moment the main window has been on the screen, in which the
+// program prepares the other windows; and cold, at once after start-up, with nothing prepared.
 // For profiling by hand: --first-open KIND [--cold], or --reopen KIND CYCLES.
 #include "common/Context.h"
 #include "hub/Order.h"
