@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,24 @@ quintptr freshIdentity() {
     static std::atomic<quintptr> next{1};
     return 0x5a000000 + next++;
 }
+
+// Keeps the second core on one picture long enough that the window thread, however busy,
+// goes on before it ends. The flags are shared with the painter, which may outlive the test.
+struct SlowPictureAhead {
+    std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
+    StaticPictureKey key{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
+
+    SlowPictureAhead() {
+        auto started = std::make_shared<std::atomic<bool>>(false);
+        prepareStaticPicture(key, [started, done = finished](QPainter& p) {
+            *started = true;
+            QThread::msleep(300);
+            paintSample(p);
+            *done = true;
+        });
+        while (!*started) QThread::msleep(1);
+    }
+};
 
 struct FillCase {
     QRgb fill;
@@ -104,16 +123,9 @@ TEST(StaticPicture, APictureThatFailedAheadIsPaintedAgainNextTime) {
 // A picture needed before its turn on the second core is painted at once where it is needed,
 // rather than after the pictures asked for before it, and only there.
 TEST(StaticPicture, APictureNeededBeforeItsTurnIsPaintedAtOnceWhereNeeded) {
-    static std::atomic<bool> slowStarted{false}, slowFinished{false};
+    const SlowPictureAhead slow;
     std::atomic<int> paintings{0};
-    const StaticPictureKey slow{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
     const StaticPictureKey next{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
-    prepareStaticPicture(slow, [](QPainter& p) {
-        slowStarted = true;
-        QThread::msleep(300);
-        paintSample(p);
-        slowFinished = true;
-    });
     Qt::HANDLE paintedOn = nullptr;
     prepareStaticPicture(next, [&paintings, &paintedOn](QPainter& p) {
         ++paintings;
@@ -123,12 +135,11 @@ TEST(StaticPicture, APictureNeededBeforeItsTurnIsPaintedAtOnceWhereNeeded) {
     // Painted by the second core after it has passed the picture taken here.
     static std::atomic<bool> lastPainted{false};
     prepareStaticPicture({freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)}, [](QPainter&) { lastPainted = true; });
-    while (!slowStarted) QThread::msleep(1);
     staticPicture(next, [](QPainter&) { FAIL() << "the prepared painter paints it"; });
-    EXPECT_FALSE(slowFinished) << "it waited for the picture before it";
+    EXPECT_FALSE(*slow.finished) << "it waited for the picture before it";
     EXPECT_EQ(paintedOn, QThread::currentThreadId());
     while (!lastPainted) QThread::msleep(1);
-    EXPECT_TRUE(slowFinished);
+    EXPECT_TRUE(*slow.finished);
     EXPECT_EQ(paintings, 1) << "the second core painted it again";
 }
 
@@ -151,24 +162,15 @@ TEST(StaticPicture, AWindowGoingAwayLeavesNoPaintingRunning) {
 // Going, a window waits for the picture being made and drops those not begun: a picture
 // dropped is painted where it is needed after all.
 TEST(StaticPicture, PicturesNotBegunAreDroppedAndPaintedWhereNeeded) {
-    static std::atomic<bool> slowStarted{false}, slowFinished{false};
+    const SlowPictureAhead slow;
     std::atomic<int> queuedPaintings{0};
-    const StaticPictureKey slow{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
     const StaticPictureKey queued{freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)};
-    // Long enough that the window thread, however busy, goes on before it ends.
-    prepareStaticPicture(slow, [](QPainter& p) {
-        slowStarted = true;
-        QThread::msleep(300);
-        paintSample(p);
-        slowFinished = true;
-    });
     prepareStaticPicture(queued, [&queuedPaintings](QPainter& p) {
         ++queuedPaintings;
         paintSample(p);
     });
-    while (!slowStarted) QThread::msleep(1);
     finishStaticPictures();
-    EXPECT_TRUE(slowFinished);
+    EXPECT_TRUE(*slow.finished);
 
     EXPECT_EQ(queuedPaintings, 0) << "a picture not begun when its window went is not made";
     const Qt::HANDLE here = QThread::currentThreadId();
