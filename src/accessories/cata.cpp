@@ -52,6 +52,18 @@ QPixmap pictureOf(const CatalogueEntry& entry) {
     return paintedPixmap(entry.picture, twipsSize(entry.widthTwips, entry.heightTwips));
 }
 
+// The pictures the window holds once its controls are built: the introduction shown in
+// Image1, and each product in its hidden holder.
+struct HeldPicture {
+    QString holder;
+    const CatalogueEntry& entry;
+};
+std::vector<HeldPicture> heldPictures() {
+    std::vector<HeldPicture> held{{QStringLiteral("Image1"), CatalogueIntroduction()}};
+    for (int entry = 1; entry <= kCatalogueEntries; ++entry) held.push_back({holderName(entry), CatalogueProduct(entry)});
+    return held;
+}
+
 } // namespace
 
 cata::cata(Context& context) : SingleWindow(context) {}
@@ -91,9 +103,7 @@ const std::vector<ControlRow>& cata::design() {
 
 void cata::prepare() {
     prepareWindow(std::unique_ptr<FormWindow>(newForm()), design());
-    // The products' pictures, which the window sets on its holders once they are built.
-    pictureOf(CatalogueIntroduction());
-    for (int entry = 1; entry <= kCatalogueEntries; ++entry) pictureOf(CatalogueProduct(entry));
+    for (const HeldPicture& held : heldPictures()) pictureOf(held.entry);
 }
 
 FormWindow* cata::newForm() {
@@ -107,9 +117,7 @@ FormWindow* cata::buildForm() {
     FormWindow* form = newForm();
     controls_ = buildControls(form, design());
 
-    controls_.get<FormLabel>(QStringLiteral("Image1"))->setPixmap(pictureOf(CatalogueIntroduction()));
-    for (int entry = 1; entry <= kCatalogueEntries; ++entry)
-        controls_.get<FormLabel>(holderName(entry))->setPixmap(pictureOf(CatalogueProduct(entry)));
+    for (const HeldPicture& held : heldPictures()) controls_.get<FormLabel>(held.holder)->setPixmap(pictureOf(held.entry));
 
     Dialogs& dialogs = context().dialogs;
     connectClicks(controls_, dialogs, this,

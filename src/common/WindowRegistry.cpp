@@ -48,10 +48,11 @@ void WindowRegistry::prepareAfterFirstPaint(QWidget* firstWindow) {
     std::vector<std::function<void()>> steps;
     for (Preparation preparation : preparations_)
         if (preparation) steps.emplace_back(preparation);
-    runAfterFirstPaint(firstWindow, std::move(steps));
+    preparing_ = runAfterFirstPaint(firstWindow, std::move(steps));
 }
 
 void WindowRegistry::OpenSingleWindow(WindowKind kind) {
+    delete preparing_.data();
     auto& slot = slots_[index(kind)];
     if (!slot) {
         const Factory& factory = factories_[index(kind)];

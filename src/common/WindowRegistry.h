@@ -62,7 +62,8 @@ public:
 
     // Once the first window has been painted, runs each kind's preparation in the idle
     // moments that follow, so that no kind pays at its first opening for what the program
-    // makes only once: text boxes, font faces and glyphs, pictures.
+    // makes only once: text boxes, font faces and glyphs, pictures. A window opened before
+    // they are over ends them: it should not wait for windows nobody has asked for.
     void prepareAfterFirstPaint(QWidget* firstWindow);
 
     // Creates the instance if its slot is empty, loads the window if it is not loaded,
@@ -83,6 +84,7 @@ private:
     Context& context_;
     std::array<Factory, kWindowKindCount> factories_;
     std::array<Preparation, kWindowKindCount> preparations_{};
+    QPointer<QObject> preparing_;
     std::array<std::unique_ptr<SingleWindow>, kWindowKindCount> slots_;
 };
 

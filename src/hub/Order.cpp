@@ -263,7 +263,7 @@ void Order::buildDataControls() {
         const TwipsRect& r = control.place;
         widget->setObjectName(QString::fromLatin1(control.name));
         widget->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
-        widget->setFont(screenFont(kDefaultScreenFamily, 8.25));
+        widget->setFont(defaultScreenFont());
         return widget;
     };
     auto* catalogue = new DataGrid(form_);

@@ -133,12 +133,13 @@ TEST(StaticPicture, APictureNeededBeforeItsTurnIsPaintedAtOnceWhereNeeded) {
         paintSample(p);
     });
     // Painted by the second core after it has passed the picture taken here.
-    static std::atomic<bool> lastPainted{false};
-    prepareStaticPicture({freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)}, [](QPainter&) { lastPainted = true; });
+    auto lastPainted = std::make_shared<std::atomic<bool>>(false);
+    prepareStaticPicture({freshIdentity(), QSize(20, 20), 1.0, qRgb(255, 255, 255)},
+                         [lastPainted](QPainter&) { *lastPainted = true; });
     staticPicture(next, [](QPainter&) { FAIL() << "the prepared painter paints it"; });
     EXPECT_FALSE(*slow.finished) << "it waited for the picture before it";
     EXPECT_EQ(paintedOn, QThread::currentThreadId());
-    while (!lastPainted) QThread::msleep(1);
+    while (!*lastPainted) QThread::msleep(1);
     EXPECT_TRUE(*slow.finished);
     EXPECT_EQ(paintings, 1) << "the second core painted it again";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Fonts.h"
 #include "platform/forms/Icons.h"
 
 #include <QColor>
@@ -45,7 +46,7 @@ struct ControlRow {
     QString parent{};            // the name of the containing frame; empty for the client area
     QColor fore{};               // text colour (invalid: the default)
     QColor back{};               // background (invalid: the default, or transparent for labels)
-    double pointSize = 8.25;
+    double pointSize = kDefaultScreenPoints;
     bool bold = false;
     QString family{};            // empty: "MS Sans Serif"
     bool visible = true;

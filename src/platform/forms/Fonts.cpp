@@ -1,7 +1,7 @@
 #include "platform/forms/Fonts.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -16,7 +16,8 @@ void installFontSubstitutions() {
     for (const char* family : {"MS Sans Serif", "System"}) {
         QFont::insertSubstitutions(QString::fromLatin1(family), thaiSans);
     }
-    QGuiApplication::setFont(screenFont(kDefaultScreenFamily, 8.25));
+    // Qt's widgets' own class fonts, a desktop theme's included, give way to it too.
+    QApplication::setFont(defaultScreenFont());
 }
 
 void prepareThaiText() {
@@ -40,5 +41,7 @@ QFont screenFont(const QString& family, double pointSize, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+QFont defaultScreenFont() { return screenFont(kDefaultScreenFamily, kDefaultScreenPoints); }
 
 } // namespace vantor

@@ -18,8 +18,12 @@ void installFontSubstitutions();
 void prepareThaiText();
 
 inline const QString kDefaultScreenFamily = QStringLiteral("MS Sans Serif");
+inline constexpr double kDefaultScreenPoints = 8.25;
 
 // A screen font by the design's family name, size in points and weight.
 QFont screenFont(const QString& family, double pointSize, bool bold = false);
+
+// The designs' default face: windows, their controls and the program's dialogs.
+QFont defaultScreenFont();
 
 } // namespace vantor

@@ -44,7 +44,7 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setFixedSize(twipsSize(clientWidthTwips, clientHeightTwips));
-    setFont(screenFont(kDefaultScreenFamily, 8.25));
+    setFont(defaultScreenFont());
 }
 
 FormWindow::~FormWindow() {

@@ -4,6 +4,7 @@
 #include "platform/forms/Dialogs.h"
 
 #include <QAbstractButton>
+#include <QtGlobal>
 #include <exception>
 #include <initializer_list>
 #include <utility>
@@ -30,6 +31,19 @@ void runHandler(Dialogs& dialogs, Body&& body) noexcept {
         reportHandlerFault(dialogs, QString::fromStdString(fault.what()));
     } catch (...) {
         reportHandlerFault(dialogs, QString());
+    }
+}
+
+// The guard of work nobody asked for, done ahead in idle time: a fault goes to the log and
+// no further. The user meets it, if at all, where the work is done for real.
+template <typename Body>
+void runQuietly(Body&& body) noexcept {
+    try {
+        body();
+    } catch (const std::exception& fault) {
+        qWarning("Work done ahead failed: %s", fault.what());
+    } catch (...) {
+        qWarning("Work done ahead failed");
     }
 }
 

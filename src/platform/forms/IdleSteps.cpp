@@ -1,12 +1,12 @@
 #include "platform/forms/IdleSteps.h"
 
-#include <QDebug>
+#include "platform/forms/Handlers.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
-#include <exception>
 
 namespace vantor {
 
@@ -35,13 +35,7 @@ private:
     void runStep() {
         const std::function<void()> step = std::move(steps_.front());
         steps_.pop_front();
-        try {
-            step();
-        } catch (const std::exception& fault) {
-            qWarning("A step prepared ahead failed: %s", fault.what());
-        } catch (...) {
-            qWarning("A step prepared ahead failed");
-        }
+        runQuietly(step);
         if (steps_.empty()) {
             timer_.stop();
             deleteLater();
@@ -54,9 +48,9 @@ private:
 
 } // namespace
 
-void runAfterFirstPaint(QWidget* window, std::vector<std::function<void()>> steps) {
-    if (steps.empty()) return;
-    new IdleRunner(window, std::move(steps));
+QObject* runAfterFirstPaint(QWidget* window, std::vector<std::function<void()>> steps) {
+    if (steps.empty()) return nullptr;
+    return new IdleRunner(window, std::move(steps));
 }
 
 } // namespace vantor
