@@ -1,7 +1,7 @@
 #include "platform/forms/Fonts.h"
 
-#include <QFontDatabase>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
