@@ -345,27 +345,28 @@ private:
         const QJsonObject o = v.toObject();
         keys(o, where, {"field", "sum", "count", "special", "format", "maxChars"});
 
+        // The kinds that name a value, each with the one band it may stand in.
+        struct ValueKind {
+            const char* name;
+            ReportItem::Kind kind;
+            BandKind band;
+            const char* bandName;
+        };
+        static constexpr ValueKind kValueKinds[] = {
+            {"field", ReportItem::Kind::Field, BandKind::Detail, "detail"},
+            {"sum", ReportItem::Kind::Sum, BandKind::ReportFooter, "reportFooter"},
+            {"count", ReportItem::Kind::Count, BandKind::ReportFooter, "reportFooter"},
+        };
         int kinds = 0;
-        if (o.contains(QStringLiteral("field"))) {
+        for (const ValueKind& value : kValueKinds) {
+            const QString name = QString::fromLatin1(value.name);
+            if (!o.contains(name)) continue;
             ++kinds;
-            it.kind = ReportItem::Kind::Field;
-            it.text = string(o, where, "field");
-            it.key = where + QStringLiteral(".field");
-            if (band != BandKind::Detail) fail(it.key, QStringLiteral("field ใช้ได้เฉพาะในส่วน detail"));
-        }
-        if (o.contains(QStringLiteral("sum"))) {
-            ++kinds;
-            it.kind = ReportItem::Kind::Sum;
-            it.text = string(o, where, "sum");
-            it.key = where + QStringLiteral(".sum");
-            if (band != BandKind::ReportFooter) fail(it.key, QStringLiteral("sum ใช้ได้เฉพาะในส่วน reportFooter"));
-        }
-        if (o.contains(QStringLiteral("count"))) {
-            ++kinds;
-            it.kind = ReportItem::Kind::Count;
-            it.text = string(o, where, "count");
-            it.key = where + QStringLiteral(".count");
-            if (band != BandKind::ReportFooter) fail(it.key, QStringLiteral("count ใช้ได้เฉพาะในส่วน reportFooter"));
+            it.kind = value.kind;
+            it.text = string(o, where, value.name);
+            it.key = where + QLatin1Char('.') + name;
+            if (band != value.band)
+                fail(it.key, name + QStringLiteral(" ใช้ได้เฉพาะในส่วน ") + QString::fromLatin1(value.bandName));
         }
         if (o.contains(QStringLiteral("special"))) {
             ++kinds;
