@@ -4,16 +4,16 @@
 case "$0" in */*) cd "${0%/*}" ;; esac
 source ./tools.sh
 install_missing
-# The program and the default database beside it (placed only where none is). When the
-# database is there and nothing under src/ or resources/ (nor the top CMakeLists.txt)
-# changed since the program was linked (no file edited, added, removed or renamed, as a
-# folder's time changes with its entries), the build is skipped, which saves Ninja's look
-# over every globbed folder.
+# The program, which places the default database and the report template beside itself
+# (each only where none is). When both are there and nothing under src/ or resources/
+# (nor the top CMakeLists.txt) changed since the program was linked (no file edited,
+# added, removed or renamed, as a folder's time changes with its entries), the build is
+# skipped, which saves Ninja's look over every globbed folder.
 program=build/src/app/vantor
-if [ ! -x "$program" ] || [ ! -f build/src/app/vantor.db ] ||
+if [ ! -x "$program" ] || [ ! -f build/src/app/vantor.db ] || [ ! -f build/src/app/vantor.rpt ] ||
    [ -n "$(find CMakeLists.txt src resources -newer "$program" -print -quit)" ]; then
   # A failed build stops here (pipefail).
-  build build vantor vantor_default_database |
+  build build vantor |
     { grep -v -e '^ninja: no work to do\.$' -e 'Re-checking globbed directories' || true; }
 fi
 # Qt wants a private runtime folder; a session without one (a bare X server, a container)
