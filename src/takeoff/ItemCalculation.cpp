@@ -2,6 +2,9 @@
 
 #include "common/Numbers.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace vantor {
 namespace {
 
@@ -10,31 +13,38 @@ bool Within(double x, double low, double high) { return x > low && x <= high; }
 
 // Reads the boxes in their fixed order, storing each input as it is read; false as soon
 // as one is out of bounds, leaving the boxes after it unread. A text that reads beyond the
-// double range, or a whole number beyond 16 bits, throws NumberFault.
-bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes) {
-    const double d1 = ReadNumber(boxes.d1);
+// double range, or a whole number beyond 16 bits, throws NumberFault. `reading` names the
+// input read last: the one out of bounds, or the one whose reading threw.
+bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes, ItemInput& reading) {
+    auto read = [&](ItemInput input) {
+        reading = input;
+        return ReadNumber(boxes.*input);
+    };
+    auto readWhole = [&](ItemInput input) { return RoundToInt16(read(input)); };
+
+    const double d1 = read(&ItemBoxTexts::d1);
     item.Dimension1 = d1;
     if (!Within(d1, 0, 20)) return false;
 
-    const double d2 = ReadNumber(boxes.d2);
+    const double d2 = read(&ItemBoxTexts::d2);
     item.Dimension2 = d2;
     if (!Within(d2, 0, 20)) return false;
 
-    const double d3 = ReadNumber(boxes.d3);
+    const double d3 = read(&ItemBoxTexts::d3);
     item.Dimension3 = d3;
     if (!Within(d3, 0, 9999)) return false;
 
     // A negative or fractional count is taken as it is; only 0 and too many fail.
-    const double n = ReadNumber(boxes.memberCount);
+    const double n = read(&ItemBoxTexts::memberCount);
     item.MemberCount = n;
     if (!(n != 0 && n <= 9999)) return false;
 
-    item.Sets[0].CountOrSpacing = ReadNumber(boxes.set1CountOrSpacing);
-    item.Sets[0].BarSize = RoundToInt16(ReadNumber(boxes.set1BarSize));
-    item.Sets[1].CountOrSpacing = ReadNumber(boxes.set2CountOrSpacing);
-    item.Sets[1].BarSize = RoundToInt16(ReadNumber(boxes.set2BarSize));
+    item.Sets[0].CountOrSpacing = read(&ItemBoxTexts::set1CountOrSpacing);
+    item.Sets[0].BarSize = readWhole(&ItemBoxTexts::set1BarSize);
+    item.Sets[1].CountOrSpacing = read(&ItemBoxTexts::set2CountOrSpacing);
+    item.Sets[1].BarSize = readWhole(&ItemBoxTexts::set2BarSize);
 
-    const double c = ReadNumber(boxes.set3CountOrSpacing);
+    const double c = read(&ItemBoxTexts::set3CountOrSpacing);
     item.Sets[2].CountOrSpacing = c;
     if (type == Stairs) {
         // A floor mesh spacing of 0 or less only drops the floor mesh (see Compute).
@@ -47,14 +57,36 @@ bool ReadInputs(TakeoffItem& item, std::int16_t type, const ItemBoxTexts& boxes)
     } else if (!(c > 0)) {
         return false;  // a stirrup or tie spacing, also while no type is chosen
     }
-    item.Sets[2].BarSize = RoundToInt16(ReadNumber(boxes.set3BarSize));
+    item.Sets[2].BarSize = readWhole(&ItemBoxTexts::set3BarSize);
 
-    item.LeanThickness = ReadNumber(boxes.leanThickness);
-    item.SandThickness = ReadNumber(boxes.sandThickness);
-    item.PilesPerMember = RoundToInt16(ReadNumber(boxes.pilesPerMember));
-    item.GroundDepth = ReadNumber(boxes.groundDepth);
+    item.LeanThickness = read(&ItemBoxTexts::leanThickness);
+    item.SandThickness = read(&ItemBoxTexts::sandThickness);
+    item.PilesPerMember = readWhole(&ItemBoxTexts::pilesPerMember);
+    item.GroundDepth = read(&ItemBoxTexts::groundDepth);
     return true;
 }
+
+// Which input a number fault in the computation comes from. The dimensions are bounded,
+// so a fault comes from the inputs that are not (a member count is bounded above only):
+// before each step the computation names those the step takes, and a fault in it is laid
+// to the one of the largest size; a step that divides names its divisor alone.
+class FaultBlame {
+public:
+    struct Suspect {
+        ItemInput input;
+        double value;
+    };
+    void on(std::initializer_list<Suspect> suspects) { suspects_.assign(suspects); }
+    ItemInput culprit() const {
+        const Suspect* largest = nullptr;
+        for (const Suspect& s : suspects_)
+            if (!largest || !(std::abs(s.value) <= std::abs(largest->value))) largest = &s;
+        return largest ? largest->input : nullptr;
+    }
+
+private:
+    std::vector<Suspect> suspects_;
+};
 
 // A number of bars over a distance at a spacing, whole.
 std::int16_t BarsAtSpacing(Checked distance, Checked spacing) {
@@ -66,8 +98,8 @@ std::int16_t BarsAtSpacing(Checked distance, Checked spacing) {
 // Checked, so that every product, sum and quotient is checked for a zero divisor and an
 // overflow as it is formed; products and sums are formed left to right, exactly as
 // written. Throws NumberFault on a division by zero, an overflow, or a whole count beyond
-// 16 bits.
-CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
+// 16 bits, having named in blame the inputs of the step that threw.
+CalculationOutcome Compute(TakeoffItem& item, std::int16_t type, FaultBlame& blame) {
     const Checked d1 = item.Dimension1.value();
     const Checked d2 = item.Dimension2.value();
     const Checked d3 = item.Dimension3.value();
@@ -82,7 +114,15 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
     RebarSet& set1 = item.Sets[0];
     RebarSet& set2 = item.Sets[1];
     RebarSet& set3 = item.Sets[2];
+    using B = ItemBoxTexts;
+    const FaultBlame::Suspect count{&B::memberCount, n.value()}, lean{&B::leanThickness, tl.value()},
+        sand{&B::sandThickness, ts.value()}, piles{&B::pilesPerMember, p.value()},
+        depth{&B::groundDepth, hg.value()};
+    const FaultBlame::Suspect sets[3] = {{&B::set1CountOrSpacing, a.value()},
+                                         {&B::set2CountOrSpacing, b.value()},
+                                         {&B::set3CountOrSpacing, c.value()}};
 
+    blame.on({count});
     item.ConcreteVolume = (d1 * d2 * d3 * n).value();
     if (type == NoStructure) return CalculationOutcome::NoStructureType;
 
@@ -98,6 +138,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
         set1.BarLength = (d3 + d2).value();
         set2.BarsPerMember = b.value();
         set2.BarLength = (d3 + 2.0 * d2).value();
+        blame.on({sets[2]});
         set3.BarsPerMember = BarsAtSpacing(d3, c);
         set3.BarLength = (2.0 * (d1 + d2)).value();
         break;
@@ -108,6 +149,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
         set1.BarLength = (d3 + d2).value();
         set2.BarsPerMember = b.value();
         set2.BarLength = (d3 + d2).value();
+        blame.on({sets[2]});
         set3.BarsPerMember = BarsAtSpacing(d3, c);
         set3.BarLength = (2.0 * (d1 + d2)).value();
         break;
@@ -120,10 +162,13 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
             h = d2;
         } else {
             g = 2.0 * (d1 + d2);
+            blame.on({sand});
             h = d3 + ts;
         }
+        blame.on({sets[0]});
         set1.BarsPerMember = BarsAtSpacing(d1, a);
         set1.BarLength = (2.0 * d2).value();
+        blame.on({sets[1]});
         set2.BarsPerMember = BarsAtSpacing(d2, b);
         set2.BarLength = (2.0 * d1).value();
         set3.BarsPerMember = 0.0;
@@ -131,6 +176,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
         break;
     case Footing:
         g = 2.0 * (d1 + d2);
+        blame.on({lean, sand});
         h = d3 + tl + ts;
         set1.BarsPerMember = a.value();
         set1.BarLength = (d2 + 2.0 * d3).value();
@@ -147,6 +193,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
         // Step bars and floor mesh: counts over the stairs width that stay fractional;
         // a spacing of 0 or less drops that set alone.
         if (b.value() > 0) {
+            blame.on({sets[1]});
             set2.BarsPerMember = (d3 / b + 1.0).value();
             set2.BarLength = (d1 + d2).value();
         } else {
@@ -154,6 +201,7 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
             set2.BarLength = 0.0;
         }
         if (c.value() > 0) {
+            blame.on({sets[2]});
             set3.BarsPerMember = (d3 / c + 1.0).value();
             set3.BarLength = (2.0 * (d1 + d2)).value();
         } else {
@@ -162,15 +210,24 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type) {
         }
         break;
     default:
+        blame.on({});  // no input is at fault
         return CalculationOutcome::InvalidInput;  // no type button sets any other code
     }
 
+    blame.on({lean, count});
     item.LeanVolume = (d1 * d2 * tl * n).value();
+    blame.on({sand, count});
     item.SandVolume = (d1 * d2 * ts * n).value();
+    blame.on({lean, sand, count});
     item.FormworkArea = (g * h * n).value();
-    for (RebarSet& set : item.Sets)
+    for (int s = 0; s < 3; ++s) {
+        RebarSet& set = item.Sets[s];
+        blame.on({sets[s], count});
         set.TotalLength = (Checked(set.BarsPerMember.value()) * Checked(set.BarLength.value()) * n).value();
+    }
+    blame.on({piles, count});
     item.PileCount = RoundToInt16((p * n).value());
+    blame.on({depth, lean, sand, count});
     item.ExcavationVolume = type == Footing ? ((hg + tl + ts) * n * d1 * d2).value() : 0.0;
     return CalculationOutcome::Success;
 }
@@ -207,15 +264,18 @@ std::vector<ItemResultText> InvalidInputResults() {
 
 ItemCalculation CalculateItem(TakeoffState& state, const ItemBoxTexts& boxes) {
     TakeoffItem& item = state.Item;
-    CalculationOutcome outcome = CalculationOutcome::InvalidInput;
-    try {
-        if (ReadInputs(item, state.StructureType, boxes)) outcome = Compute(item, state.StructureType);
-    } catch (const NumberFault&) {
-        outcome = CalculationOutcome::InvalidInput;
-    }
-
     ItemCalculation result;
-    result.outcome = outcome;
+    ItemInput reading = nullptr;
+    FaultBlame blame;
+    bool read = false;
+    try {
+        read = ReadInputs(item, state.StructureType, boxes, reading);
+        if (read) result.outcome = Compute(item, state.StructureType, blame);
+    } catch (const NumberFault&) {
+        result.outcome = CalculationOutcome::InvalidInput;
+    }
+    if (result.outcome == CalculationOutcome::InvalidInput) result.faultyInput = read ? blame.culprit() : reading;
+
     result.shown = result.succeeded() ? Results(item) : InvalidInputResults();
 
     // Last, on both outcomes: the summary files each set's length under its bar size.

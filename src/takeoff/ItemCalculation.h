@@ -47,8 +47,14 @@ struct ItemResultText {
     bool operator==(const ItemResultText&) const = default;
 };
 
+// One input of the calculation, as the member of ItemBoxTexts that holds it.
+using ItemInput = QString ItemBoxTexts::*;
+
 struct ItemCalculation {
     CalculationOutcome outcome = CalculationOutcome::InvalidInput;
+    // The input a refusal lays the fault to; null on success, and when no input is at
+    // fault (no structure type chosen).
+    ItemInput faultyInput = nullptr;
     // The results to show anew, in order: every result on success, the five quantities
     // set to "0" otherwise. Results not listed keep what they show.
     std::vector<ItemResultText> shown;

@@ -11,6 +11,18 @@ namespace {
 
 const QString kAddButton = QStringLiteral("Command2");
 
+// The prompt beside the box that holds an input.
+QString promptOf(ItemInput input) {
+    QString box;
+    for (const ItemInputBox& candidate : kItemInputBoxes)
+        if (candidate.input == input) box = QString::fromLatin1(candidate.box);
+    for (std::size_t row = 0; row < kRowBoxes.size(); ++row)
+        if (box == QLatin1String(kRowBoxes[row])) return QString::fromLatin1(kRowPrompts[row]);
+    for (const FootingGroupRow& row : kFootingGroup)
+        if (box == QLatin1String(row.box)) return QString::fromLatin1(row.prompt);
+    return QString();
+}
+
 } // namespace
 
 // Calculate: the item the boxes describe, its results in the result labels, and the add
@@ -25,7 +37,11 @@ void KARV1B::Command1_Click() {
         if (result.outcome == CalculationOutcome::NoStructureType)
             dialogs.message(kNoStructureMessage, Dialogs::Icon::None, QString());
         if (!result.succeeded()) {
-            dialogs.message(kInvalidInputMessage, Dialogs::Icon::None, QString());
+            // The box at fault is named by its prompt, as the current type words it.
+            const QString prompt = result.faultyInput ? promptOf(result.faultyInput) : QString();
+            const QString named = prompt.isEmpty() ? QString() : caption(prompt).simplified();
+            dialogs.message(named.isEmpty() ? kInvalidInputMessage : faultMessage(faultyValueText(named)),
+                            Dialogs::Icon::None, QString());
             setVisible(kAddButton, false);
         }
         for (const ItemResultText& shown : result.shown)

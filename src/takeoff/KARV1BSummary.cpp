@@ -313,15 +313,12 @@ void showSummary(KARV1B& window, const TakeoffSummary& summary) {
         window.setCaption(quantityLabel(row), summaryText(summary, kPriceRowQuantities[row]));
 }
 
-// A refused add or price calculation: the invalid-input message, then the value at fault.
-QString faultMessage(const QString& value) { return kInvalidInputMessage + QLatin1Char('\n') + value; }
-
 QString addFaultText(SummaryFault fault) {
     switch (fault.kind) {
     case SummaryFault::WastePercent:
-        return QStringLiteral("ค่าที่ผิด: เปอร์เซนต์เผื่อเศษเหล็ก ") + diameterCaption(fault.diameter);
-    case SummaryFault::TieWireRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนลวดผูกเหล็ก (กก.ต่อเหล็ก 1 กก.)");
-    case SummaryFault::NailsRatio: return QStringLiteral("ค่าที่ผิด: อัตราส่วนตะปู (ตร.ม.ไม้แบบต่อตะปู 1 กก.)");
+        return faultyValueText(QStringLiteral("เปอร์เซนต์เผื่อเศษเหล็ก ") + diameterCaption(fault.diameter));
+    case SummaryFault::TieWireRatio: return faultyValueText(QStringLiteral("อัตราส่วนลวดผูกเหล็ก (กก.ต่อเหล็ก 1 กก.)"));
+    case SummaryFault::NailsRatio: return faultyValueText(QStringLiteral("อัตราส่วนตะปู (ตร.ม.ไม้แบบต่อตะปู 1 กก.)"));
     case SummaryFault::Totals: break;
     }
     return QStringLiteral("ผลรวมสรุปใหญ่เกินกว่าจะคำนวณได้");
@@ -330,14 +327,14 @@ QString addFaultText(SummaryFault fault) {
 QString priceFaultText(PriceFault fault) {
     const QString item = fault.row >= 0 ? gridItemName(kPriceRowQuantities.at(fault.row)).simplified() : QString();
     switch (fault.kind) {
-    case PriceFault::MaterialPrice: return QStringLiteral("ค่าที่ผิด: ค่าวัสดุต่อหน่วย รายการ ") + item;
-    case PriceFault::LabourPrice: return QStringLiteral("ค่าที่ผิด: ค่าแรงต่อหน่วย รายการ ") + item;
+    case PriceFault::MaterialPrice: return faultyValueText(QStringLiteral("ค่าวัสดุต่อหน่วย รายการ ") + item);
+    case PriceFault::LabourPrice: return faultyValueText(QStringLiteral("ค่าแรงต่อหน่วย รายการ ") + item);
     case PriceFault::Amount:
-        return QStringLiteral("ค่าที่ผิด: ค่าวัสดุและค่าแรงต่อหน่วย รายการ ") + item +
-               QStringLiteral(" (ราคารวมใหญ่เกินกว่าจะคำนวณได้)");
+        return faultyValueText(QStringLiteral("ค่าวัสดุและค่าแรงต่อหน่วย รายการ ") + item +
+                               QStringLiteral(" (ราคารวมใหญ่เกินกว่าจะคำนวณได้)"));
     case PriceFault::Total: break;
     }
-    return QStringLiteral("ค่าที่ผิด: ราคาต่อหน่วย (รวมเงินทั้งสิ้นใหญ่เกินกว่าจะคำนวณได้)");
+    return faultyValueText(QStringLiteral("ราคาต่อหน่วย (รวมเงินทั้งสิ้นใหญ่เกินกว่าจะคำนวณได้)"));
 }
 
 void showAmounts(KARV1B& window, const PriceTable& prices) {

@@ -80,7 +80,7 @@ TEST_F(CalculateWindow, FailureAfterSuccessZeroesTheQuantitiesAndWithdrawsTheAdd
     w->setText("Text1", "25");
     w->Command1_Click();
 
-    EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput});
+    EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput + QStringLiteral("\nค่าที่ผิด: กว้าง(ม.)")});
     EXPECT_FALSE(w->isVisible("Command2"));
     // The five quantities read "0"; the bar sizes, excavation, sand, lean concrete and
     // piles still show the member before.
@@ -135,24 +135,28 @@ TEST_F(CalculateWindow, AfterReopeningTheDesignTextsAreAMemberOfTheLastType) {
 }
 
 // Any fault, while reading a box or while computing, is invalid input, never the end of
-// the program.
+// the program; the message names the box at fault by its prompt (here the design's, as no
+// type button was pressed). A fault in the computation is laid to the value of the largest
+// size among those the faulting step takes that have no bound of their own.
 TEST_F(CalculateWindow, FaultsEndInTheInvalidInputMessage) {
     struct Fault {
         const char* name;
         StructureTypeCode type;
         const Texts& defaults;
         Texts changes;
+        const char* named;
     };
     const std::vector<Fault> faults{
-        {"piles typed beyond 16 bits", Footing, kFooting, {{"Text15", "40000"}}},
-        {"a width beyond the double range", Beam, kBeam, {{"Text1", "1E400"}}},
-        {"a lean thickness beyond the double range", Footing, kFooting, {{"Text13", "1E400"}}},
-        {"a slab spacing of 0", Slab, kBeam, {{"Text5", "0"}}},
-        {"stirrups beyond 16 bits", Beam, kBeam, {{"Text3", "9999"}, {"Text9", "0.1"}}},
+        {"piles typed beyond 16 bits", Footing, kFooting, {{"Text15", "40000"}}, "จำนวนเข็ม(ต้น)/ 1 หลุม"},
+        {"a width beyond the double range", Beam, kBeam, {{"Text1", "1E400"}}, "กว้าง(ม.)"},
+        {"a lean thickness beyond the double range", Footing, kFooting, {{"Text13", "1E400"}},
+         "คอนกรีตหยาบหนา(ม.)"},
+        {"a slab spacing of 0", Slab, kBeam, {{"Text5", "0"}}, "จํานวนเส้นเหล็กนอน"},
+        {"stirrups beyond 16 bits", Beam, kBeam, {{"Text3", "9999"}, {"Text9", "0.1"}}, "ระยะปลอก(ม.)"},
         {"piles in all footings beyond 16 bits", Footing, kFooting,
-         {{"Text15", "20"}, {"Text4", "2000"}}},
+         {{"Text15", "20"}, {"Text4", "2000"}}, "จํานวน"},
         {"a volume beyond the double range", Footing, kFooting,
-         {{"Text13", "1E308"}, {"Text4", "2"}}},
+         {{"Text13", "1E308"}, {"Text4", "2"}}, "คอนกรีตหยาบหนา(ม.)"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -163,10 +167,49 @@ TEST_F(CalculateWindow, FaultsEndInTheInvalidInputMessage) {
 
         enter(f.type, f.defaults, f.changes);
         w->Command1_Click();
-        EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput});
+        EXPECT_EQ(t.dialogs.messages(), QStringList{kInvalidInput + QStringLiteral("\nค่าที่ผิด: ") + f.named});
         EXPECT_FALSE(w->isVisible("Command2"));
         EXPECT_EQ(w->caption("Label12"), QStringLiteral("0"));
         t.dialogs.calls.clear();
+    }
+}
+
+// What a user types that the calculation refuses, in boxes of each kind, after the type's
+// button: the message names the box by the prompt the type gave it.
+TEST_F(CalculateWindow, ARefusalNamesTheBoxByItsPrompt) {
+    struct Case {
+        const char* typeButton;
+        const char* box;
+        QString typed;
+        const char* named;
+    };
+    const QString digits300 = QString(300, QLatin1Char('9'));
+    const std::vector<Case> cases{
+        {"Command12", "Text1", "abc", "คานกว้าง(ม.)"},
+        {"Command12", "Text2", "0,2", "คานลึก(ม.)"},
+        {"Command12", "Text3", "๐.๒", "คานยาว(ม.)"},
+        {"Command12", "Text4", "", "จํานวนคาน(ตัว)"},
+        {"Command12", "Text5", "1e308", "จํานวนเส้นเหล็กนอน(เส้น)"},
+        {"Command12", "Text6", digits300, "ขนาดเหล็กนอน(มม.)"},
+        {"Command14", "Text9", "-0.15", "ระยะปลอกเสา@(ม.)"},
+        {"Command14", "Text1", digits300, "เสาหน้าตัดกว้าง(ม.)"},
+        {"Command15", "Text7", "abc", "ระยะเหล็กตะแกรงล่าง#(ม.)"},
+        {"Command16", "Text31", "1.5e308", "ความลึกฐานรากจากผิวดิน(ม.)"},
+        {"Command16", "Text14", "1e308", "ทรายหยาบหนา(ม.)"},
+        {"Command16", "Text15", "1e308", "จำนวนเข็มในฐานราก(ต้น)"},
+        {"Command17", "Text14", "1e308", "ทรายหยาบหนา(ม.)"},
+        {"Command18", "Text7", "1e-320", "ระยะห่างเหล็กขั้นบันได@"},
+        {"Command18", "Text4", "-1e308", "จํานวนขั้น"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeButton) + " " + c.box + " \"" + c.typed.toStdString() + "\"");
+        test::control<QAbstractButton>(w->form(), QString::fromLatin1(c.typeButton))->click();
+        w->setText(QString::fromLatin1(c.box), c.typed);
+        t.dialogs.calls.clear();
+        test::control<QAbstractButton>(w->form(), QStringLiteral("Command1"))->click();
+        EXPECT_EQ(t.dialogs.messages(),
+                  QStringList{kInvalidInput + QStringLiteral("\nค่าที่ผิด: ") + QString::fromUtf8(c.named)});
+        EXPECT_FALSE(w->isVisible("Command2"));
     }
 }
 
