@@ -17,10 +17,10 @@ std::vector<ControlRow> headingPanelRows(const HeadingPanelLayout& layout) {
     return {
         ControlRow::frame(frame, layout.place).withBack(kPanelBack).hidden(),
         ControlRow::label(layout.projectCaption, layout.projectCaptionPlace)
-            .withText(layout.projectCaptionText).withFont(kCaptionPoints).inFrame(frame),
+            .withText(layout.projectCaptionText).withFont(kCaptionPoints).withStretch(layout.captionStretch).inFrame(frame),
         ControlRow::textBox(layout.projectBox, layout.projectBoxPlace).withText(kNewBuilding).withBold().inFrame(frame),
         ControlRow::label(layout.estimatorCaption, layout.estimatorCaptionPlace)
-            .withText(layout.estimatorCaptionText).withFont(kCaptionPoints).inFrame(frame),
+            .withText(layout.estimatorCaptionText).withFont(kCaptionPoints).withStretch(layout.captionStretch).inFrame(frame),
         ControlRow::textBox(layout.estimatorBox, layout.estimatorBoxPlace).withText(kEngineer).withBold().inFrame(frame),
         ControlRow::iconButton(layout.returnButton, layout.returnPlace)
             .withTooltip(QStringLiteral("RETURN")).withIcon(layout.returnIcon ? layout.returnIcon : icons::returnBack).inFrame(frame),

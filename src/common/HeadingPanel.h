@@ -25,6 +25,9 @@ struct HeadingPanelLayout {
     QString returnButton;
     TwipsRect returnPlace;
     IconPainter returnIcon = nullptr;  // null: the return arrow
+    // The captions' face condensed to this percentage of its width, where the screen face
+    // is wider than the design's and a caption would otherwise run under its box.
+    int captionStretch = 100;
 };
 
 // The heading panel's initial box texts.

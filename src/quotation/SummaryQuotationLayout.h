@@ -70,7 +70,8 @@ inline const HeadingPanelLayout kHeadingPanel{
     .projectBox = "Text23", .projectBoxPlace = {1680, 240, 2535, 315},
     .estimatorCaption = "Label4", .estimatorCaptionPlace = {240, 720, 1335, 375}, .estimatorCaptionText = "ผู้ประมาณการ",
     .estimatorBox = "Text24", .estimatorBoxPlace = {1680, 720, 2535, 375},
-    .returnButton = "Command20", .returnPlace = {3600, 1320, 615, 615}};
+    .returnButton = "Command20", .returnPlace = {3600, 1320, 615, 615},
+    .captionStretch = 90};  // "ผู้ประมาณการ" within its design width, clear of Text24
 
 // Colours of the design.
 inline const QColor kGridBack(192, 255, 192);

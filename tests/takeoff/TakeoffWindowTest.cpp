@@ -1,3 +1,4 @@
+#include "LabelInk.h"
 #include "TestContext.h"
 #include "takeoff/TakeoffWindowFixture.h"
 #include "common/ConfirmPrompt.h"
@@ -373,12 +374,11 @@ QRect inkOf(const QWidget* control) {
     return control->geometry();
 }
 
-// Every value label shows its whole text for long values: inside its container, and no
-// sibling over or under it (the price grid beneath the price panel's labels excepted). The
-// price panel is saved as a picture, to be looked at.
+// Every value label shows its whole text for long values: inside its container, not cut,
+// and no sibling over or under it (the price grid beneath the price panel's labels is what
+// they stand on). The price panel is saved as a picture, to be looked at.
 TEST_F(TakeoffWindow, LongValuesShowWhole) {
-    w->setVisible("Frame4", true);
-    QList<FormLabel*> values;
+    QList<QLabel*> values;
     for (FormLabel* label : w->form()->findChildren<FormLabel*>())
         if (label->text() == u("0")) values << label;
     ASSERT_FALSE(values.isEmpty());
@@ -386,23 +386,17 @@ TEST_F(TakeoffWindow, LongValuesShowWhole) {
         const int number = name.mid(5).toInt();
         return number >= 105 && number <= 126;
     };
-    for (FormLabel* label : values) {
+    for (QLabel* label : values) {
         const QString name = label->objectName();
         const bool barSize = name == u("Label14") || name == u("Label15") || name == u("Label16");
-        label->setCaption(barSize ? u("40") : amountNumber(name) ? u("123456.7891") : u("108.25164"));
+        static_cast<FormLabel*>(label)->setCaption(barSize ? u("40") : amountNumber(name) ? u("123456.7891") : u("108.25164"));
     }
+    for (QLabel* label : values)
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << label->objectName().toStdString() << " leaves its container";
+    test::expectCaptionsShowWhole(values, "long values");
+    w->setVisible("Frame4", true);
     w->form()->grab().save(test::outputPath(u("takeoff-prices-long.png")));
-    for (FormLabel* label : values) {
-        const QString name = label->objectName();
-        QWidget* parent = label->parentWidget();
-        EXPECT_TRUE(parent->rect().contains(label->geometry())) << name.toStdString() << " leaves its container";
-        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QString other = sibling->objectName();
-            if (sibling == label || sibling->isHidden() || other.startsWith(u("Frame")) || other == u("Image1"))
-                continue;
-            EXPECT_FALSE(inkOf(sibling).intersects(inkOf(label))) << name.toStdString() << " meets " << other.toStdString();
-        }
-    }
 }
 
 // Each type's prompts and boxes stand inside the input area's drawn panel, off its border.
