@@ -16,7 +16,9 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace vantor {
@@ -128,6 +130,23 @@ constexpr int rowRule(int row) {
 // so that a value of nine characters ends inside its cell, one of ten before the box.
 constexpr int kQuantityStretch = 80;
 
+// A column head, centred in its cell, in the heads' face condensed where its widest line
+// would otherwise touch the cell's lines: the rule's pixel and two of fill on either side
+// stay clear of the ink.
+void drawColumnHead(QPainter& p, const QRectF& cell, const QString& head, QFont font) {
+    const qreal room = cell.width() - 6;
+    auto widest = [&head](const QFont& face) {
+        const QFontMetricsF metrics(face);
+        qreal width = 0;
+        for (const QString& line : head.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.tightBoundingRect(line).width());
+        return width;
+    };
+    for (int stretch = 95; stretch >= 50 && widest(font) > room; stretch -= 5) font.setStretch(stretch);
+    p.setFont(font);
+    p.drawText(cell, Qt::AlignCenter, head);
+}
+
 // Paints the grid behind the price panel's boxes and labels: the column heads, each
 // row's item and unit, the note and the total cell. The picture box shows the pixmap
 // centred two pixels inside its edge; the mapping below puts every line under the twips
@@ -160,7 +179,7 @@ void paintPriceGrid(QPainter& p, const QRectF& box) {
         QStringLiteral("ค่าวัสดุ\nต่อหน่วย"), QStringLiteral("ค่าแรง\nต่อหน่วย"),
         QStringLiteral("รวมค่าวัสดุ\nและค่าแรง")};
     for (std::size_t c = 0; c < heads.size(); ++c)
-        p.drawText(cell(kColumnEdges[c], kHeadTop, kColumnEdges[c + 1], firstRow), Qt::AlignCenter, heads[c]);
+        drawColumnHead(p, cell(kColumnEdges[c], kHeadTop, kColumnEdges[c + 1], firstRow), heads[c], font);
 
     font.setBold(false);
     p.setFont(font);

@@ -399,6 +399,49 @@ TEST_F(TakeoffWindow, LongValuesShowWhole) {
     w->form()->grab().save(test::outputPath(u("takeoff-prices-long.png")));
 }
 
+// The price grid's column heads keep off their cells' lines: next to every rule of the
+// head row lies a pixel of the row's fill.
+TEST_F(TakeoffWindow, PriceGridHeadsKeepOffTheirCellsLines) {
+    w->setVisible("Frame4", true);
+    const QImage grid = get<QLabel>(u("Image1"))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(grid.isNull());
+    const QRgb rule = qRgb(96, 64, 32), fill = qRgb(255, 240, 200);
+    // The head row: between the table's first two rules across its width, right of its left
+    // rule.
+    int left = 0;
+    while (left < grid.width() && grid.pixel(left, grid.height() / 2) != rule) ++left;
+    ASSERT_LT(left, grid.width());
+    auto ruledAcross = [&](int y) {
+        int ruled = 0;
+        for (int x = left; x < grid.width(); ++x) ruled += grid.pixel(x, y) == rule;
+        return ruled > (grid.width() - left) * 9 / 10;
+    };
+    std::vector<int> across;
+    for (int y = 0; y < grid.height() && across.size() < 2; ++y)
+        if (ruledAcross(y)) across.push_back(y);
+    ASSERT_EQ(across.size(), 2u);
+    const int top = across[0] + 1, bottom = across[1] - 1;
+    ASSERT_GT(bottom - top, 10) << "no head row at the table's top";
+    const int middle = (top + bottom) / 2;
+    std::vector<int> rules;
+    for (int x = left; x < grid.width(); ++x)
+        if (grid.pixel(x, middle) == rule && grid.pixel(x, top) == rule) rules.push_back(x);
+    // The table's left rule and the six between its columns; the picture's right edge
+    // closes the last column.
+    ASSERT_EQ(rules.size(), 7u) << ::testing::PrintToString(rules);
+    rules.push_back(grid.width());
+    for (int y = top; y <= bottom; ++y)
+        for (int x : rules) {
+            if (x > left) EXPECT_EQ(grid.pixel(x - 1, y), fill) << "ink left of the rule at " << x << ", row " << y;
+            if (x < rules.back()) EXPECT_EQ(grid.pixel(x + 1, y), fill) << "ink right of the rule at " << x << ", row " << y;
+        }
+    for (int x = left + 1; x < rules.back(); ++x) {
+        if (std::find(rules.begin(), rules.end(), x) != rules.end()) continue;
+        EXPECT_EQ(grid.pixel(x, top), fill) << "ink under the top rule at " << x;
+        EXPECT_EQ(grid.pixel(x, bottom), fill) << "ink over the rule under the heads at " << x;
+    }
+}
+
 // Each type's prompts and boxes stand inside the input area's drawn panel, off its border.
 TEST_F(TakeoffWindow, InputAreaKeepsInsideItsPanel) {
     const QRectF area = takeoffInputArea().adjusted(1, 1, -1, -1);
