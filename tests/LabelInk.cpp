@@ -102,7 +102,9 @@ QSize wholeInkSize(const QLabel* label) {
     // The same caption laid out from the top left, with a margin all round for the marks
     // and bearings that reach outside the text's line.
     const int room = 2 * label->fontMetrics().height();
+    QWidget buddy;  // with one, "&" marks a mnemonic instead of showing
     QLabel copy;
+    if (label->buddy()) copy.setBuddy(&buddy);
     copy.setAttribute(Qt::WA_TranslucentBackground, label->testAttribute(Qt::WA_TranslucentBackground));
     copy.setAutoFillBackground(label->autoFillBackground());
     copy.setFont(label->font());

@@ -2,10 +2,13 @@
 #include "platform/forms/ScreenStyle.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What Qt's own dialogs keep between runs goes to a test folder, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // A window closed by a test must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);

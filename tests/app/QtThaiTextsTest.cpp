@@ -1,3 +1,4 @@
+#include "LabelInk.h"
 #include "TestContext.h"
 #include "app/ThaiTranslation.h"
 #include "platform/forms/Dialogs.h"
@@ -5,14 +6,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +114,63 @@ TEST_F(QtThaiTextsTest, OpenAndSaveDialogsReadThai) {
         ASSERT_NE(accept, nullptr);
         EXPECT_EQ(accept->text(), save ? QStringLiteral("บันทึก (&S)") : QStringLiteral("เปิด (&O)"));
         EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("ยกเลิก"));
+    }
+}
+
+// What the user reads in the program's open or save dialog, shown on a folder with a file
+// of a known date and a subfolder: every caption, column and side-bar entry whole, the
+// dates in Thai.
+void lookAtFileDialog(QFileDialog* dialog, const QString& folder, const std::string& what) {
+    ASSERT_NE(dialog, nullptr) << what;
+    dialog->setDirectory(folder);
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 10000)) << what;
+    QTest::qWait(0);  // the columns fit themselves to what was loaded
+
+    QStringList dates;
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex name = list->model()->index(row, 0, list->rootIndex());
+        if (name.data().toString().endsWith(QLatin1String(".EST")))
+            dates << list->model()->index(row, 3, list->rootIndex()).data().toString();
+    }
+    EXPECT_EQ(dates, QStringList{QStringLiteral("15 มี.ค. 2024 10:30")}) << what;
+
+    QHeaderView* header = list->header();
+    const QAbstractItemView* view = list;  // the tree's own width hint is not public
+    for (int column = 1; column < header->count(); ++column) {
+        EXPECT_GE(list->columnWidth(column), view->sizeHintForColumn(column)) << what << ": column " << column;
+        EXPECT_GE(list->columnWidth(column), header->sectionSizeHint(column)) << what << ": column " << column;
+    }
+    EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0)) << what << ": the side bar";
+    test::expectEveryCaptionShowsWhole(dialog, what);
+    dialog->grab().save(test::outputPath(QString::fromStdString(what) + QStringLiteral("-dialog.png")));
+}
+
+TEST_F(QtThaiTextsTest, OpenAndSaveDialogsShowTheirWordsWholeAndDatesInThai) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("แบบบ้าน")));
+    QFile file(folder.filePath(QStringLiteral("บ้านสองชั้น.EST")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 15), QTime(10, 30)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QtDialogs dialogs;
+    for (const std::string what : {"open", "save"}) {
+        // As on a first run: no widths or side bar kept from an earlier dialog.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            lookAtFileDialog(dialog, folder.path(), what);
+            if (dialog) dialog->reject();
+        });
+        const QString filter = QStringLiteral("*.EST *.est");
+        EXPECT_EQ(what == "open" ? dialogs.openFile(filter) : dialogs.saveFile(filter), QString());
     }
 }
 

@@ -4,8 +4,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QListView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace vantor {
 
@@ -28,6 +35,54 @@ QString titleOr(const QString& title) { return title.isEmpty() ? kDefaultMessage
 int runBox(QMessageBox& box) {
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();
+}
+
+// The file dialog's list with its dates in Thai: the file system model writes them in the
+// system's language, whatever the program's.
+class ThaiDatesModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != kDateColumn || !files)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale(QLocale::Thai, QLocale::Thailand)
+            .toString(files->lastModified(mapToSource(index)), QStringLiteral("d MMM yyyy HH:mm"));
+    }
+
+private:
+    static constexpr int kDateColumn = 3;  // name, size, type, date
+};
+
+// Qt's own file dialog in Thai: its dates in Thai, its size, its list's columns and its
+// side bar wide enough for their Thai words (a column or entry the user may not widen
+// would otherwise end in "...").
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
+    QFileDialog dialog(nullptr, QString(), QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setProxyModel(new ThaiDatesModel(&dialog));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    dialog.resize(dialog.size().expandedTo(QSize(twipsToPixels(11400), twipsToPixels(6600))));
+    if (sidebar && splitter && splitter->count() == 2) {
+        const int entries = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 4;
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (sizes.value(0) < entries) splitter->setSizes({entries, total - entries});
+    }
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -81,13 +136,9 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     return text;
 }
 
-QString QtDialogs::openFile(const QString& filter) {
-    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
-}
+QString QtDialogs::openFile(const QString& filter) { return runFileDialog(QFileDialog::AcceptOpen, filter); }
 
-QString QtDialogs::saveFile(const QString& filter) {
-    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), filter);
-}
+QString QtDialogs::saveFile(const QString& filter) { return runFileDialog(QFileDialog::AcceptSave, filter); }
 
 bool ScriptedDialogs::confirm(const QString& prompt, const QString& title) {
     calls.push_back({"confirm", prompt, title, Icon::Critical});
