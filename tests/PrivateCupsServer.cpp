@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cups/cups.h>
+#include <sys/prctl.h>
 
 namespace vantor::test {
 
@@ -65,6 +67,8 @@ bool PrivateCupsServer::start(const QStringList& extraSettings) {
     }
 
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // Should the test itself die (a crash, a timeout), its server goes with it.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(QString::fromLatin1(kDaemon),
                    {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/conf/cupsd.conf"),
                     QStringLiteral("-s"), root + QStringLiteral("/conf/cups-files.conf")});
