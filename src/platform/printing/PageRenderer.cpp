@@ -22,7 +22,7 @@ constexpr double kRuleWidthTwips = 10;
 
 // Where a text line stands: lines that share a sheet and a Y sort next to each other,
 // in the order of their X.
-struct Slot {
+struct Place {
     int sheet = 0;
     int y = 0;
     int x = 0;
@@ -64,7 +64,7 @@ double PageRenderer::printableWidth(const QPaintDevice* device) {
 std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableWidth,
                                              const QPaintDevice* device) {
     std::vector<PlacedLine> lines;
-    std::vector<Slot> places;
+    std::vector<Place> places;
     QFont font = printFont(QString(), 0);
     int sheet = 0;
     for (std::size_t i = 0; i < page.ops.size(); ++i) {
@@ -74,13 +74,13 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
         } else if (op.kind == PageOp::Kind::NewPage) {
             ++sheet;
         } else if (op.kind == PageOp::Kind::Text) {
-            places.push_back(Slot{sheet, op.y, op.x, lines.size()});
+            places.push_back(Place{sheet, op.y, op.x, lines.size()});
             lines.push_back(PlacedLine{i, font, static_cast<double>(op.x), printableWidth});
         }
     }
-    std::sort(places.begin(), places.end(), [](const Slot& a, const Slot& b) { return a.key() < b.key(); });
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.key() < b.key(); });
 
-    auto isRight = [&](const Slot& slot) { return page.ops[lines[slot.line].op].align == PageOp::Align::Right; };
+    auto isRight = [&](const Place& place) { return page.ops[lines[place.line].op].align == PageOp::Align::Right; };
     for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
         end = begin;
         while (end < places.size() && places[end].sheet == places[begin].sheet && places[end].y == places[begin].y) ++end;
