@@ -28,9 +28,10 @@ QString WholeNumberText(std::int64_t value) {
 
 QString CutToCharacters(const QString& text, int max) {
     if (text.size() <= max) return text;  // no character is shorter than a code unit
-    // The finder analyses all the text it is given, and the boundary between two
-    // characters depends only on what stands before it: look at a head of the text that
-    // holds the characters wanted with room to spare, a longer one only when it does not.
+    // The finder analyses all the text it is given (a whole pasted file takes seconds),
+    // and a boundary depends only on the characters around it: look at a head of the text
+    // that holds the characters wanted with room to spare, a longer one only when it does
+    // not. A boundary at the head's very end is not trusted, as the head cuts its context.
     for (qsizetype head = 8 * static_cast<qsizetype>(max) + 8;; head *= 2) {
         const QString part = text.left(head);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
