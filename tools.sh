@@ -3,7 +3,8 @@ set -euo pipefail
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
           qt6-l10n-tools libqt6sql6-sqlite libsqlite3-dev fonts-thai-tlwg locales
-          xvfb xauth poppler-utils imagemagick)
+          xvfb xauth poppler-utils imagemagick
+          libcups2-dev cups-daemon cups-client)
 
 # The packages of PACKAGES that dpkg does not list as installed, one a line. One dpkg-query
 # for all of them: a start with everything in place costs a few milliseconds.

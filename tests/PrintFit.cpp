@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace vantor::test {
@@ -28,19 +30,35 @@ void ExpectEveryLineFits(const Page& page, const std::string& what) {
     }
     ASSERT_EQ(static_cast<int>(lines.size()), textOps) << what;
 
+    // Where each line's text lies, measured here: from its X, or ending at it.
+    struct Span {
+        int sheet, y;
+        double left, right;
+        const PageOp* op;
+    };
+    std::vector<Span> spans;
     for (const PlacedLine& line : lines) {
         const PageOp& op = page.ops[line.op];
-        double nextColumn = printable;
-        for (std::size_t k = 0; k < page.ops.size(); ++k) {
-            const PageOp& other = page.ops[k];
-            if (other.kind == Kind::Text && sheet[k] == sheet[line.op] && other.y == op.y && other.x > op.x)
-                nextColumn = std::min(nextColumn, double(other.x));
-        }
         const QFontMetricsF metrics(line.font, &device);
-        const double end = op.x + metrics.horizontalAdvance(op.text()) * 1440.0 / device.logicalDpiX();
-        EXPECT_LT(end, nextColumn) << what << ": \"" << op.text().toStdString() << "\" at (" << op.x << ", " << op.y
-                                   << ") of sheet " << sheet[line.op] + 1 << " ends at " << end;
+        const double width = metrics.horizontalAdvance(op.text()) * 1440.0 / device.logicalDpiX();
+        const double left = op.align == PageOp::Align::Right ? op.x - width : op.x;
+        EXPECT_NEAR(line.left, left, 0.5) << what << ": \"" << op.text().toStdString() << "\" is drawn from "
+                                          << line.left << ", not from " << left;
         EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << what;
+        spans.push_back(Span{sheet[line.op], op.y, left, left + width, &op});
+    }
+    // On each line of each sheet, every text ends before the next one starts, and the last
+    // inside the printable width.
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return std::tie(a.sheet, a.y, a.left) < std::tie(b.sheet, b.y, b.left);
+    });
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& a = spans[i];
+        const bool last = i + 1 == spans.size() || spans[i + 1].sheet != a.sheet || spans[i + 1].y != a.y;
+        const double next = last ? printable : spans[i + 1].left;
+        EXPECT_LT(a.right, next) << what << ": \"" << a.op->text().toStdString() << "\" at (" << a.op->x << ", " << a.y
+                                 << ") of sheet " << a.sheet + 1 << " ends at " << a.right;
+        EXPECT_GE(a.left, 0) << what << ": \"" << a.op->text().toStdString() << "\"";
     }
 }
 

@@ -33,8 +33,8 @@ std::vector<LineInk> pageInk(const Page& page, const QPaintDevice* device) {
 
         LineInk placed;
         placed.op = line.op;
-        placed.left = op.x;
-        placed.right = op.x + onDevice.horizontalAdvance(text) * twipsPerPixelX;
+        placed.left = line.left;
+        placed.right = line.left + onDevice.horizontalAdvance(text) * twipsPerPixelX;
         const double baseline = op.y + onDevice.ascent() * twipsPerPixelY;
         // A line of blanks has no ink: it keeps its baseline as both ends.
         placed.top = baseline + (outline.isEmpty() ? 0 : ink.top() * toDevice * twipsPerPixelY);

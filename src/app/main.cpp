@@ -5,7 +5,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/ScreenStyle.h"
-#include "platform/printing/QtPrinterSink.h"
+#include "platform/printing/CupsPrinterSink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     vantor::installScreenStyle();
 
     vantor::QtDialogs dialogs;
-    vantor::QtPrinterSink printer;
+    vantor::CupsPrinterSink printer;
     vantor::Context context(dialogs, printer);
     vantor::registerWindows(context);
 

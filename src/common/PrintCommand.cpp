@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/PrintedPage.h"
+#include "platform/forms/BusyCursor.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Handlers.h"
 
@@ -13,6 +14,7 @@ bool SendToPrinter(const Page& page, PrintSink& sink, Dialogs& dialogs) {
     bool printed = false;
     QString why;
     try {
+        const BusyCursor busy;
         printed = sink.print(page);
         if (!printed) why = sink.lastError();
     } catch (...) {

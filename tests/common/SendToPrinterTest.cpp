@@ -3,6 +3,7 @@
 #include "common/PrintCommand.h"
 #include "common/PrintedPage.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -26,6 +27,10 @@ TEST(SendToPrinterTest, APageThePrinterRefusesIsReportedInThai) {
     EXPECT_EQ(t.dialogs.messages().size(), 1);
     ASSERT_EQ(t.sink.pages.size(), 1u);
     EXPECT_EQ(t.sink.pages.front(), done);
+
+    // The windows show the wait cursor while the printer works, and the usual one after.
+    EXPECT_EQ(t.sink.busy, (std::vector<bool>{true, true}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(SendToPrinterTest, ASinkThatThrowsIsAFailedPrintNotACrash) {

@@ -3,14 +3,12 @@
 #include "platform/printing/PageRenderer.h"
 #include "platform/printing/PdfSink.h"
 #include "platform/printing/PrintFont.h"
-#include "platform/printing/QtPrinterSink.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 namespace vantor {
@@ -124,6 +122,68 @@ TEST(PageRendererTest, ALineIsCondensedToEndBeforeTheNextColumnOrThePrintableEdg
     EXPECT_EQ(lines[3].font.stretch(), kMinimumPrintStretch);
 }
 
+PageOp rightAligned(int x, int y, const QString& s) {
+    PageOp op = text(x, y, s);
+    op.align = PageOp::Align::Right;
+    return op;
+}
+
+// A right-aligned line ends at its X; its room runs back to the previous column's X, and
+// the column before it ends where its text starts.
+TEST(PageRendererTest, ARightAlignedLineEndsAtItsXAndBoundsTheLineBeforeIt) {
+    QImage image = paper(100, 100);
+    const QString longLabel = QStringLiteral(" 4.      Lean Concrete Volume, all footings");
+    const QString wide = QString(30, QLatin1Char('8'));
+    Page page;
+    page.ops = {font(14),
+                text(1000, 2100, longLabel),
+                rightAligned(4600, 2100, QStringLiteral("1,210,020")),
+                rightAligned(9000, 2400, QStringLiteral("75")),
+                rightAligned(9000, 2700, QStringLiteral("1,500")),
+                text(1000, 3000, QStringLiteral("Total")),
+                rightAligned(3000, 3000, wide)};
+    const auto lines = PageRenderer::layout(page, 11000, &image);
+    ASSERT_EQ(lines.size(), 6u);
+    const double numberWidth = PageRenderer::textWidth(lines[1].font, QStringLiteral("1,210,020"), &image);
+    EXPECT_DOUBLE_EQ(lines[1].left + numberWidth, 4600);
+    EXPECT_EQ(lines[1].font.stretch(), printFace(QStringLiteral("CordiaUPC")).stretch);
+    // The label is condensed to end before the number's first digit, not before 4600.
+    EXPECT_DOUBLE_EQ(lines[0].limit, lines[1].left);
+    EXPECT_LE(1000 + PageRenderer::textWidth(lines[0].font, longLabel, &image), lines[1].left - PageRenderer::kColumnGap);
+
+    // Numbers of one column end at one X whatever their width.
+    for (std::size_t i : {2u, 3u})
+        EXPECT_NEAR(lines[i].left + PageRenderer::textWidth(lines[i].font, page.ops[lines[i].op].text(), &image), 9000,
+                    0.01);
+    EXPECT_LT(lines[3].left, lines[2].left);
+
+    // Too wide for its room back to the label's X, the line is condensed into it.
+    EXPECT_LT(lines[5].font.stretch(), printFace(QStringLiteral("CordiaUPC")).stretch);
+    EXPECT_GE(lines[5].left, 1000 + PageRenderer::kColumnGap);
+    EXPECT_NEAR(lines[5].left + PageRenderer::textWidth(lines[5].font, wide, &image), 3000, 0.01);
+}
+
+TEST(PageRendererTest, ARightAlignedLineIsDrawnEndingAtItsX) {
+    Page page;
+    page.ops = {font(14), rightAligned(2880, 1440, QStringLiteral("1,500"))};
+    QImage image = paper(700, 700);
+    {
+        QPainter painter(&image);
+        ASSERT_TRUE(PageRenderer::draw(page, painter, &image));
+    }
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(image, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    // 2880 twips = 576 px; the last digit's ink ends just before its advance does.
+    EXPECT_LE(right, 576);
+    EXPECT_GE(right, 566);
+    EXPECT_LT(left, 576 - 30) << "the text lies to the left of its X";
+}
+
 PageOp newPage() {
     PageOp op;
     op.kind = PageOp::Kind::NewPage;
@@ -171,20 +231,19 @@ TEST(PdfSinkTest, WritesAPdfAndReportsAFileItCannotWrite) {
     ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
     QFile file(sink.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "the document's trailer is written";
 
-    PdfSink nowhere(test::outputPath(QStringLiteral("no-such-folder/x/page.pdf")));
-    EXPECT_FALSE(nowhere.print(page));
-    EXPECT_TRUE(nowhere.lastError().contains(nowhere.filePath()));
-    EXPECT_TRUE(nowhere.lastError().startsWith(QStringLiteral("ไม่สามารถ")));
-}
-
-TEST(QtPrinterSinkTest, WithoutADefaultPrinterNothingPrintsAndTheReasonIsThai) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a default printer exists here: a test must not print on it";
-    QtPrinterSink sink;
-    EXPECT_FALSE(sink.print(Page{}));
-    EXPECT_TRUE(sink.lastError().contains(QStringLiteral("เครื่องพิมพ์")));
+    // A folder that is not there, and a device that takes no byte (a full disk): each a
+    // failure with the file's name, never a printout that looks written.
+    for (const QString& path : {test::outputPath(QStringLiteral("no-such-folder/x/page.pdf")), QStringLiteral("/dev/full")}) {
+        if (path.startsWith(QStringLiteral("/dev/")) && !QFile::exists(path)) continue;
+        PdfSink nowhere(path);
+        EXPECT_FALSE(nowhere.print(page)) << path.toStdString();
+        EXPECT_TRUE(nowhere.lastError().contains(path)) << nowhere.lastError().toStdString();
+        EXPECT_TRUE(nowhere.lastError().startsWith(QStringLiteral("ไม่สามารถ"))) << nowhere.lastError().toStdString();
+    }
 }
 
 } // namespace

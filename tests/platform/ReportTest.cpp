@@ -11,9 +11,14 @@
 #include "platform/report/ReportTemplate.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <charconv>
 #include <gtest/gtest.h>
+#include <map>
 
 // Thai in failure messages, not code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -103,6 +108,11 @@ PageOp text(int x, int y, QStringList items) {
     o.items = std::move(items);
     return o;
 }
+PageOp right(int x, int y, QStringList items) {
+    PageOp o = text(x, y, std::move(items));
+    o.align = PageOp::Align::Right;
+    return o;
+}
 PageOp rule(int x1, int y1, int x2, int y2) {
     PageOp o = op(Kind::Rule);
     o.x = x1;
@@ -130,21 +140,63 @@ TEST_F(ReportFixture, ASmallListPrintsAsOneSheetWithItsCountAndTotal) {
         font(20), text(1000, 600, {QStringLiteral("รายการนับจำนวนวัสดุและอุปกรณ์")}),
         font(14), text(9600, 700, {QStringLiteral("หน้า "), QStringLiteral("1")}),
         text(1000, 1100, {QStringLiteral("วันที่พิมพ์ "), QStringLiteral("13/12/2569")}),
-        text(1000, 1650, {QStringLiteral("รายการ")}), text(9000, 1650, {QStringLiteral("จำนวน")}),
+        text(1000, 1650, {QStringLiteral("รายการ")}), right(10900, 1650, {QStringLiteral("จำนวน")}),
         // one line a row, 300 apart; trailing blanks of a name are not printed
-        text(1000, 2100, {QStringLiteral("เครื่องปั๊มน้ำอัตโนมัติ")}), text(9000, 2100, {QStringLiteral("1,500")}),
-        text(1000, 2400, {QStringLiteral("ลวดผูกเหล็ก")}), text(9000, 2400, {QStringLiteral("2")}),
-        text(1000, 2700, {QStringLiteral("ท่อน้ำทิ้งพีวีซี ชั้น ๘.๕ ฟุ้ง")}), text(9000, 2700, {QStringLiteral("9,999")}),
+        text(1000, 2100, {QStringLiteral("เครื่องปั๊มน้ำอัตโนมัติ")}), right(10900, 2100, {QStringLiteral("1,500")}),
+        text(1000, 2400, {QStringLiteral("ลวดผูกเหล็ก")}), right(10900, 2400, {QStringLiteral("2")}),
+        text(1000, 2700, {QStringLiteral("ท่อน้ำทิ้งพีวีซี ชั้น ๘.๕ ฟุ้ง")}), right(10900, 2700, {QStringLiteral("9,999")}),
         // report footer
         rule(1000, 3100, 11000, 3100), rule(8900, 3650, 11000, 3650), rule(8900, 3700, 11000, 3700),
         font(16), text(1000, 3200, {QStringLiteral("รวม "), QStringLiteral("3"), QStringLiteral(" รายการ")}),
-        text(7000, 3200, {QStringLiteral("รวมจำนวน")}), text(9000, 3200, {QStringLiteral("11,501")}),
+        text(7000, 3200, {QStringLiteral("รวมจำนวน")}), right(10900, 3200, {QStringLiteral("11,501")}),
         op(Kind::EndDoc)};
     ASSERT_EQ(t.sink.pages[0].ops.size(), expected.ops.size());
     for (std::size_t i = 0; i < expected.ops.size(); ++i)
         EXPECT_EQ(t.sink.pages[0].ops[i], expected.ops[i]) << "operation " << i << ": "
                                                             << t.sink.pages[0].ops[i].text().toStdString();
     test::ExpectEveryLineFits(t.sink.pages[0], "small list");
+    EXPECT_EQ(t.sink.busy, std::vector<bool>{true}) << "the wait cursor shows while the list prints";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The right edge of every word the PDF shows, in points, by its text; pdftotext reads the
+// file back the way a viewer lays it out.
+std::multimap<QString, double> wordRightEdges(const QString& pdfPath) {
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    EXPECT_TRUE(run.waitForFinished(60000) && run.exitCode() == 0) << run.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[-\d.]+" yMin="[-\d.]+" xMax="([-\d.]+)" yMax="[-\d.]+">([^<]*)</word>)re"));
+    std::multimap<QString, double> edges;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        const QByteArray digits = match.captured(1).toLatin1();
+        double x = 0;
+        std::from_chars(digits.constData(), digits.constData() + digits.size(), x);
+        edges.emplace(match.captured(2), x);
+    }
+    return edges;
+}
+
+// The quantities, their heading and their total end at one X on paper, so that digits of
+// one place stand under each other.
+TEST_F(ReportFixture, TheQuantityColumnAndItsTotalEndAtOneXOnThePdf) {
+    writeList(database(), kSmallList);
+    press();
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+    const QString path = test::outputPath(QStringLiteral("counted-list-small.pdf"));
+    PdfSink pdf(path);
+    ASSERT_TRUE(pdf.print(t.sink.pages[0])) << pdf.lastError().toStdString();
+
+    const auto edges = wordRightEdges(path);
+    // 10900 twips from the printable area's corner, which lies 6.35 mm in from the paper's.
+    const double column = 10900 / 20.0 + PdfSink::kMarginMillimetres / 25.4 * 72;
+    for (const char* word : {"1,500", "2", "9,999", "11,501"}) {
+        const auto found = edges.find(QString::fromLatin1(word));
+        ASSERT_NE(found, edges.end()) << word;
+        EXPECT_NEAR(found->second, column, 0.5) << word;
+    }
 }
 
 TEST_F(ReportFixture, AnEmptyListPrintsItsHeadingAndZeroTotals) {
@@ -199,7 +251,7 @@ TEST_F(ReportFixture, AFullListRunsOnOverSheetsWithTheHeaderOnEachAndTheTotalsOn
              i += 2, y += 300, ++row) {
             EXPECT_EQ(sheet[i].text(), row + 1 == kCutRow ? rows[row].name.left(100) : rows[row].name)
                 << "row " << row + 1;
-            EXPECT_EQ(sheet[i + 1], text(9000, y, {NumberFormat{true, 1}.apply(rows[row].unit)}))
+            EXPECT_EQ(sheet[i + 1], right(10900, y, {NumberFormat{true, 1}.apply(rows[row].unit)}))
                 << "row " << row + 1;
         }
         EXPECT_LE(y, 15400) << "sheet " << s + 1 << " ends at its foot";
@@ -377,6 +429,15 @@ TEST(ReportTemplateTest, AFaultyTemplateIsRefusedWithItsLineAndKey) {
         {{{"\"paper\": \"A4\"", "\"paper\": \"A3\""}}, QStringLiteral("บรรทัดที่ 2"), QStringLiteral("page.paper")},
         {{{"\"y\": 1050, \"font\": \"body\",  \"items\": [\"รายการ\"]", "\"y\": 1500, \"font\": \"body\",  \"items\": [\"รายการ\"]"}},
          QStringLiteral("บรรทัดที่ 15"), QStringLiteral("pageHeader.lines[3].y")},
+        {{{"\"align\": \"right\", \"font\": \"body\", \"items\": [{ \"field\"", "\"align\": \"centre\", \"font\": \"body\", \"items\": [{ \"field\""}},
+         QStringLiteral("บรรทัดที่ 27"), QStringLiteral("detail.lines[1].align")},
+        // A key given twice is refused at its second appearance, whichever object holds it.
+        {{{"  \"reportFooter\": {", "  \"detail\": { \"height\": 200 },\n  \"reportFooter\": {"}},
+         QStringLiteral("บรรทัดที่ 30"), QStringLiteral("detail")},
+        {{{"\"total\": { \"name\": \"CordiaUPC\", \"size\": 16 }", "\"total\": { \"name\": \"CordiaUPC\", \"size\": 16 }, \"body\": { \"name\": \"X\", \"size\": 9 }"}},
+         QStringLiteral("บรรทัดที่ 6"), QStringLiteral("fonts.body")},
+        {{{"{ \"x\": 1000, \"font\": \"body\", \"items\": [{ \"field\": \"Name\"", "{ \"x\": 1000, \"font\": \"body\", \"x\": 2000, \"items\": [{ \"field\": \"Name\""}},
+         QStringLiteral("บรรทัดที่ 26"), QStringLiteral("detail.lines[0].x")},
     };
     for (const Case& c : cases) {
         const QByteArray json = shippedWith(c.change);
@@ -399,6 +460,35 @@ TEST(ReportTemplateTest, AFaultyTemplateIsRefusedWithItsLineAndKey) {
             ADD_FAILURE() << json.toStdString();
         } catch (const ReportFault& fault) {
             EXPECT_TRUE(fault.message().contains(line)) << fault.message().toStdString();
+        }
+    }
+}
+
+// A runaway key or value (a whole file pasted into it) is quoted by its first 40
+// characters: the message stays short enough to read and to show at once.
+TEST(ReportTemplateTest, AMessageQuotesAtMostTheFirstFortyCharactersOfAKey) {
+    const QString longKey = QString(1000000, QChar(0x0E01));  // ก, a million times
+    const QString shown = QString(40, QChar(0x0E01));
+    struct Case {
+        const char* what;
+        QByteArray json;
+    };
+    const Case cases[] = {
+        {"an unknown key", shippedWith({{"\"height\": 300,", "\"height\": 300, \"KEY\": 1,"}})},
+        {"a key given twice", shippedWith({{"\"height\": 300,", "\"height\": 300, \"KEY\": 1, \"KEY\": 2,"}})},
+        {"an unknown font name", shippedWith({{"\"font\": \"total\", \"items\": [{ \"sum\"", "\"font\": \"KEY\", \"items\": [{ \"sum\""}})},
+        {"a font named by it with a bad size", shippedWith({{"\"title\": {", "\"KEY\": { \"name\": \"A\", \"size\": 0 }, \"title\": {"}})},
+    };
+    for (const Case& c : cases) {
+        QByteArray json = c.json;
+        json.replace("KEY", longKey.toUtf8());
+        try {
+            ParseReportTemplate(json, QStringLiteral("t.rpt"));
+            ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const ReportFault& fault) {
+            EXPECT_LT(fault.message().size(), 400) << c.what;
+            EXPECT_TRUE(fault.message().contains(shown + QStringLiteral("…"))) << c.what;
+            EXPECT_FALSE(fault.message().contains(shown + QChar(0x0E01))) << c.what;
         }
     }
 }

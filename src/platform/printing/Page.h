@@ -16,12 +16,16 @@ struct PageOp {
     static constexpr int kPortrait = 1;
     static constexpr int kLandscape = 2;
     static constexpr int kPaperA4 = 9;
+    // Where a Text operation's X lies: its left edge, or its right edge (a column of
+    // numbers whose digits line up).
+    enum class Align { Left, Right };
 
     Kind kind = Kind::EndDoc;
     int value = 0;           // orientation (1 portrait) or paper size (9 A4)
     QString fontName;        // Font
     double fontSize = 0;     // Font, points
-    int x = 0, y = 0;        // Text: left edge and top of the line; Rule: first point
+    int x = 0, y = 0;        // Text: left (or right) edge and top of the line; Rule: first point
+    Align align = Align::Left;  // Text
     int x2 = 0, y2 = 0;      // Rule: second point
     QStringList items;       // Text: printed one after another with nothing between
 

@@ -7,9 +7,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace vantor {
 
@@ -19,28 +20,34 @@ constexpr double kTwipsPerInch = 1440;
 // Rules are drawn half a point wide: the printer's thinnest line is hard to see at 600 dpi.
 constexpr double kRuleWidthTwips = 10;
 
-// The sheet of every operation, in page order.
-std::vector<int> sheetsOf(const Page& page) {
-    std::vector<int> sheets(page.ops.size());
+// Where a text line stands: lines that share a sheet and a Y sort next to each other,
+// in the order of their X.
+struct Place {
     int sheet = 0;
-    for (std::size_t i = 0; i < page.ops.size(); ++i) {
-        sheet += page.ops[i].kind == PageOp::Kind::NewPage;
-        sheets[i] = sheet;
-    }
-    return sheets;
-}
+    int y = 0;
+    int x = 0;
+    std::size_t line = 0;  // index into the placed lines
 
-// The X the text line at index i has to end before: the nearest text that starts to its
-// right on the same Y of the same sheet, or the edge of the printable area.
-double limitOf(const Page& page, const std::vector<int>& sheets, std::size_t i, double printableWidth) {
-    const PageOp& line = page.ops[i];
-    double limit = printableWidth;
-    for (std::size_t k = 0; k < page.ops.size(); ++k) {
-        const PageOp& other = page.ops[k];
-        if (other.kind == PageOp::Kind::Text && sheets[k] == sheets[i] && other.y == line.y && other.x > line.x)
-            limit = std::min(limit, static_cast<double>(other.x));
+    auto key() const { return std::tie(sheet, y, x, line); }
+};
+
+// Condenses the font until the text fits the room, down to the narrowest readable stretch;
+// gives the text's width in the font as it is left.
+double fitInto(QFont& font, const QString& text, double room, const QPaintDevice* device) {
+    double width = PageRenderer::textWidth(font, text, device);
+    if (width > room && room > 0) {
+        // Widths scale with the stretch; start from the proportional guess and step
+        // down while rounding leaves the line a little too long.
+        int stretch = font.stretch();
+        stretch = std::max(kMinimumPrintStretch, static_cast<int>(std::floor(stretch * room / width)));
+        for (;;) {
+            font.setStretch(stretch);
+            width = PageRenderer::textWidth(font, text, device);
+            if (width <= room || stretch <= kMinimumPrintStretch) break;
+            --stretch;
+        }
     }
-    return limit;
+    return width;
 }
 
 } // namespace
@@ -57,38 +64,53 @@ double PageRenderer::printableWidth(const QPaintDevice* device) {
 std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableWidth,
                                              const QPaintDevice* device) {
     std::vector<PlacedLine> lines;
-    const std::vector<int> sheets = sheetsOf(page);
-    QString fontName;
-    double pointSize = 0;
+    std::vector<Place> places;
+    QFont font = printFont(QString(), 0);
+    int sheet = 0;
     for (std::size_t i = 0; i < page.ops.size(); ++i) {
         const PageOp& op = page.ops[i];
         if (op.kind == PageOp::Kind::Font) {
-            fontName = op.fontName;
-            pointSize = op.fontSize;
+            font = printFont(op.fontName, op.fontSize);
+        } else if (op.kind == PageOp::Kind::NewPage) {
+            ++sheet;
+        } else if (op.kind == PageOp::Kind::Text) {
+            places.push_back(Place{sheet, op.y, op.x, lines.size()});
+            lines.push_back(PlacedLine{i, font, static_cast<double>(op.x), printableWidth});
         }
-        if (op.kind != PageOp::Kind::Text) continue;
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.key() < b.key(); });
 
-        PlacedLine placed;
-        placed.op = i;
-        placed.limit = limitOf(page, sheets, i, printableWidth);
-        placed.font = printFont(fontName, pointSize);
-        const QString text = op.text();
-        const double room = placed.limit - kColumnGap - op.x;
-        double width = textWidth(placed.font, text, device);
-        if (width > room && room > 0) {
-            // Widths scale with the stretch; start from the proportional guess and step
-            // down while rounding leaves the line a little too long.
-            int stretch = placed.font.stretch();
-            stretch = std::max(kMinimumPrintStretch,
-                               static_cast<int>(std::floor(stretch * room / width)));
-            for (;;) {
-                placed.font.setStretch(stretch);
-                width = textWidth(placed.font, text, device);
-                if (width <= room || stretch <= kMinimumPrintStretch) break;
-                --stretch;
-            }
+    auto isRight = [&](const Place& place) { return page.ops[lines[place.line].op].align == PageOp::Align::Right; };
+    for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
+        end = begin;
+        while (end < places.size() && places[end].sheet == places[begin].sheet && places[end].y == places[begin].y) ++end;
+
+        // Right-aligned lines first: each ends at its X, with the room back to the previous
+        // column's X; the line before it has to know where its text starts.
+        double previousX = 0;
+        for (std::size_t k = begin; k < end; ++k) {
+            if (k > begin && places[k - 1].x < places[k].x) previousX = places[k - 1].x;
+            if (!isRight(places[k])) continue;
+            PlacedLine& line = lines[places[k].line];
+            const double width = fitInto(line.font, page.ops[line.op].text(), places[k].x - previousX - kColumnGap, device);
+            line.left = places[k].x - width;
+            line.limit = places[k].x;
         }
-        lines.push_back(placed);
+
+        // Then every other line, up to the nearest text that starts to its right, from the
+        // rightmost X leftwards; lines at the same X do not narrow each other.
+        double nextStart = printableWidth;
+        for (std::size_t runEnd = end, runBegin; runEnd > begin; runEnd = runBegin) {
+            runBegin = runEnd - 1;
+            while (runBegin > begin && places[runBegin - 1].x == places[runEnd - 1].x) --runBegin;
+            for (std::size_t k = runBegin; k < runEnd; ++k) {
+                if (isRight(places[k])) continue;
+                PlacedLine& line = lines[places[k].line];
+                line.limit = nextStart;
+                fitInto(line.font, page.ops[line.op].text(), nextStart - kColumnGap - places[k].x, device);
+            }
+            for (std::size_t k = runBegin; k < runEnd; ++k) nextStart = std::min(nextStart, lines[places[k].line].left);
+        }
     }
     return lines;
 }
@@ -103,19 +125,31 @@ bool PageRenderer::draw(const Page& page, QPainter& painter, const QPaintDevice*
 
     const std::vector<PlacedLine> lines = layout(page, printableWidth(device), device);
     auto nextLine = lines.begin();
+    // Lines in a row mostly share their font: set it, and measure its ascent, once for them.
+    std::optional<QFont> font;
+    double ascent = 0;
+    bool textPen = false;
     for (std::size_t i = 0; i < page.ops.size(); ++i) {
         const PageOp& op = page.ops[i];
         if (op.kind == PageOp::Kind::Text && nextLine != lines.end() && nextLine->op == i) {
-            const QFontMetricsF metrics(nextLine->font, device);
-            painter.setFont(nextLine->font);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(op.x * sx, op.y * sy + metrics.ascent()), op.text());
+            if (!font || *font != nextLine->font) {
+                font = nextLine->font;
+                ascent = QFontMetricsF(*font, device).ascent();
+                painter.setFont(*font);
+            }
+            if (!textPen) painter.setPen(Qt::black);
+            textPen = true;
+            painter.drawText(QPointF(nextLine->left * sx, op.y * sy + ascent), op.text());
             ++nextLine;
         } else if (op.kind == PageOp::Kind::Rule) {
+            textPen = false;
             painter.setPen(rulePen);
             painter.drawLine(QPointF(op.x * sx, op.y * sy), QPointF(op.x2 * sx, op.y2 * sy));
         } else if (op.kind == PageOp::Kind::NewPage) {
             if (!newSheet || !newSheet()) return false;
+            // A new sheet starts from the painter's state anew.
+            font.reset();
+            textPen = false;
         } else if (op.kind == PageOp::Kind::EndDoc) {
             break;
         }
@@ -143,12 +177,9 @@ bool PageRenderer::render(const Page& page, QPagedPaintDevice& device, QString* 
         return fail(QStringLiteral("ไม่สามารถเริ่มงานพิมพ์ได้"));
 
     // A sheet that cannot be started ends the job there: what was drawn is not a whole
-    // printout, so a printer is asked to drop it.
+    // printout, and the caller drops it.
     if (!draw(page, painter, &device, [&device] { return device.newPage(); })) {
-        if (auto* printer = dynamic_cast<QPrinter*>(&device))
-            printer->abort();
-        else
-            painter.end();
+        painter.end();
         return fail(QStringLiteral("เครื่องพิมพ์ไม่สามารถขึ้นหน้าใหม่ได้"));
     }
     if (!painter.end())

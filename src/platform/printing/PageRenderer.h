@@ -14,12 +14,14 @@ class QPainter;
 
 namespace vantor {
 
-// One text line of a page as it goes on paper: the font it is drawn in and the X
-// (twips) it has to end before.
+// One text line of a page as it goes on paper: the font it is drawn in, the X (twips) it
+// starts at and the X it has to end before.
 struct PlacedLine {
     std::size_t op = 0;  // index of the Text operation in the page
     QFont font;
-    double limit = 0;    // the next column's X on the same line, or the printable width
+    double left = 0;     // its X, or for a right-aligned line its X less its width
+    double limit = 0;    // where the next column's text starts on the same line, or the
+                         // printable width; a right-aligned line's own X
 };
 
 // Puts a Page on a paged device (a printer or a PDF file): the one drawing code for both.
@@ -33,6 +35,10 @@ struct PlacedLine {
 // Every line is drawn in its page font's stand-in (PrintFont.h). A line that would not end
 // before the next column on its Y (or inside the printable width) is condensed further
 // until it does, down to kMinimumPrintStretch; below that it runs on, as a line may.
+// A right-aligned line ends at its X; its room runs from the previous column's X on its
+// line (or the printable area's left edge), and the column before it ends where its text
+// starts. Each line is measured against the lines of its own sheet and Y only, so the
+// layout of a long job grows with its lines.
 class PageRenderer {
 public:
     // The room kept free between the end of a line and the next column.
@@ -56,7 +62,8 @@ public:
                      const std::function<bool()>& newSheet = {});
 
     // Applies the page's orientation and paper, draws it and ends the document. On failure
-    // returns false and tells why (in Thai) through error.
+    // returns false and tells why (in Thai) through error; what was drawn is then no whole
+    // document and must not be used.
     static bool render(const Page& page, QPagedPaintDevice& device, QString* error);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/report/ReportControl.h"
 
+#include "platform/forms/BusyCursor.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/printing/Page.h"
 #include "platform/report/ReportData.h"
@@ -28,6 +29,7 @@ void ReportControl::print() {
     try {
         if (Destination != crptToPrinter)
             throw ReportFault(QStringLiteral("รายงานส่งได้เฉพาะไปยังเครื่องพิมพ์ จึงพิมพ์รายการข้อมูลไม่ได้"));
+        const BusyCursor busy;
         // The whole job is composed before anything reaches the printer.
         const ReportTemplate report = ReadReportTemplate(ReportFileName);
         const ReportData data = ReadReportData(DataFiles(0), report);

@@ -1,6 +1,5 @@
 #include "platform/report/ReportLayout.h"
 
-#include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,16 +47,6 @@ QString numberText(const ReportItem& item, std::int64_t value) {
     return item.formatted ? item.format.apply(value) : WholeNumberText(value);
 }
 
-// At most max characters as a reader counts them: a Thai consonant with the marks stacked
-// on it is one, and is never split from them.
-QString cutToCharacters(const QString& text, int max) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        if (++count == max && at < text.size()) return text.left(at);
-    return text;
-}
-
 QString fieldText(const ReportItem& item, const QVariant& value) {
     if (!value.isValid()) return QString();
     if (const auto whole = wholeValue(value)) return numberText(item, *whole);
@@ -66,7 +55,7 @@ QString fieldText(const ReportItem& item, const QVariant& value) {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1].isSpace()) --end;
     text.truncate(end);
-    return item.maxChars > 0 ? cutToCharacters(text, item.maxChars) : text;
+    return item.maxChars > 0 ? CutToCharacters(text, item.maxChars) : text;
 }
 
 class Composer {
@@ -125,6 +114,7 @@ private:
             for (const ReportItem& item : line.items) items.push_back(itemText(item, row));
             PageOp& text = add(PageOp::Kind::Text);
             text.x = line.x;
+            text.align = line.align;
             text.y = y_ + line.y;
             text.items = items;
         }

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
+#include <QTextBoundaryFinder>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,6 +24,22 @@ QString WholeNumberText(std::int64_t value) {
     std::array<char, 24> buf{};
     const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return QString::fromLatin1(buf.data(), static_cast<int>(r.ptr - buf.data()));
+}
+
+QString CutToCharacters(const QString& text, int max) {
+    if (text.size() <= max) return text;  // no character is shorter than a code unit
+    // The finder analyses all the text it is given (a whole pasted file takes seconds),
+    // and a boundary depends only on the characters around it: look at a head of the text
+    // that holds the characters wanted with room to spare, a longer one only when it does
+    // not. A boundary at the head's very end is not trusted, as the head cuts its context.
+    for (qsizetype head = 8 * static_cast<qsizetype>(max) + 8;; head *= 2) {
+        const QString part = text.left(head);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+        int count = 0;
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < part.size(); at = finder.toNextBoundary())
+            if (++count == max) return text.left(at);
+        if (part.size() == text.size()) return text;
+    }
 }
 
 bool NumberFormat::parse(const QString& pattern, NumberFormat* format) {
@@ -75,16 +93,32 @@ std::vector<const ReportItem*> ReportTemplate::fieldItems() const {
 
 namespace {
 
+// A key or value of the template as a message shows it: its first characters, so that a
+// runaway one (a whole file pasted into a key) still makes a message one can read.
+QString shown(const QString& text) {
+    const QString cut = CutToCharacters(text, kShownKeyCharacters);
+    return cut.size() < text.size() ? cut + QStringLiteral("…") : cut;
+}
+
 int lineAt(const QByteArray& text, qsizetype offset) {
     return 1 + static_cast<int>(text.left(offset).count('\n'));
 }
 
 // The line every key and value of a well-formed JSON text starts on, by its place
-// ("detail.lines[1].items[0].field"): Qt's reader keeps no positions, and a person
-// mending the template needs the line.
+// ("detail.lines[1].items[0].field", each key as shown() shows it): Qt's reader keeps no
+// positions, and a person mending the template needs the line. Also finds the first key
+// given twice in one object, of which Qt's reader would quietly keep the last.
 class LineMap {
 public:
+    struct Duplicate {
+        QString place;  // empty when no key is given twice
+        int line = 0;   // of its second appearance
+        int firstLine = 0;
+    };
+
     explicit LineMap(const QByteArray& text) : s_(text) { value(QString()); }
+
+    const Duplicate& duplicate() const { return duplicate_; }
 
     int lineOf(const QString& key) const {
         // A key that is not written (a missing one) is reported at its object.
@@ -108,13 +142,19 @@ private:
         }
     }
 
+    // Reads a string and gives its text, escapes resolved as the JSON reader resolves them.
     QString string() {
         ++pos_;  // the opening quote
         const qsizetype start = pos_;
-        while (pos_ < s_.size() && at() != '"') pos_ += at() == '\\' ? 2 : 1;
-        const QString raw = QString::fromUtf8(s_.mid(start, pos_ - start));
+        bool escaped = false;
+        while (pos_ < s_.size() && at() != '"') {
+            escaped = escaped || at() == '\\';
+            pos_ += at() == '\\' ? 2 : 1;
+        }
+        const QByteArray raw = s_.mid(start - 1, pos_ - start + 2);
         ++pos_;
-        return raw;
+        if (!escaped) return QString::fromUtf8(raw.mid(1, raw.size() - 2));
+        return QJsonDocument::fromJson('[' + raw + ']').array().at(0).toString();
     }
 
     void value(const QString& place) {
@@ -122,12 +162,16 @@ private:
         lines_.emplace(place, line_);
         if (at() == '{') {
             ++pos_;
+            QSet<QString> keys;
             for (;;) {
                 blanks();
                 if (at() == '}' || pos_ >= s_.size()) break;
                 const int keyLine = line_;
                 const QString key = string();
-                const QString child = place.isEmpty() ? key : place + QLatin1Char('.') + key;
+                const QString child = place.isEmpty() ? shown(key) : place + QLatin1Char('.') + shown(key);
+                if (keys.contains(key) && duplicate_.place.isEmpty())
+                    duplicate_ = Duplicate{child, keyLine, lines_.at(child)};
+                keys.insert(key);
                 lines_.emplace(child, keyLine);
                 blanks();
                 ++pos_;  // ':'
@@ -157,13 +201,14 @@ private:
     qsizetype pos_ = 0;
     int line_ = 1;
     std::map<QString, int> lines_;
+    Duplicate duplicate_;
 };
 
 QString faultHeading(const QString& path) {
     return QStringLiteral("แบบรายงาน ") + path + QStringLiteral(" ใช้ไม่ได้ จึงพิมพ์รายการข้อมูลไม่ได้\n");
 }
 
-QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString quoted(const QString& s) { return QLatin1Char('"') + shown(s) + QLatin1Char('"'); }
 
 // Reads the template's JSON into its structure, checking every rule on the way.
 class Reader {
@@ -171,6 +216,11 @@ public:
     Reader(const QString& path, const LineMap& lines) : path_(path), lines_(lines) {}
 
     ReportTemplate read(const QJsonObject& root) {
+        // The reader keeps the last of a key given twice: refuse the template rather
+        // than print with one of them quietly dropped.
+        const LineMap::Duplicate& twice = lines_.duplicate();
+        if (!twice.place.isEmpty())
+            fail(twice.place, QStringLiteral("ชื่อนี้เขียนซ้ำกับบรรทัดที่ ") + WholeNumberText(twice.firstLine), twice.line);
         keys(root, QString(), {"page", "fonts", "data", "pageHeader", "detail", "reportFooter"});
         ReportTemplate t;
 
@@ -192,7 +242,7 @@ public:
 
         const QJsonObject fonts = object(root, QString(), "fonts");
         for (auto it = fonts.begin(); it != fonts.end(); ++it) {
-            const QString key = QStringLiteral("fonts.") + it.key();
+            const QString key = QStringLiteral("fonts.") + shown(it.key());
             if (!it.value().isObject()) fail(key, QStringLiteral("ต้องเป็นกลุ่มค่า { }"));
             const QJsonObject font = it.value().toObject();
             keys(font, key, {"name", "size"});
@@ -226,8 +276,11 @@ public:
 private:
     enum class BandKind { PageHeader, Detail, ReportFooter };
 
-    [[noreturn]] void fail(const QString& key, const QString& problem) const {
-        throw ReportFault(faultHeading(path_) + QStringLiteral("บรรทัดที่ ") + WholeNumberText(lines_.lineOf(key)) +
+    // key is the place at fault as LineMap names it; line, when given, overrides the line
+    // found there.
+    [[noreturn]] void fail(const QString& key, const QString& problem, int line = 0) const {
+        throw ReportFault(faultHeading(path_) + QStringLiteral("บรรทัดที่ ") +
+                          WholeNumberText(line > 0 ? line : lines_.lineOf(key)) +
                           QStringLiteral(" (") + (key.isEmpty() ? QStringLiteral("ทั้งแบบ") : key) +
                           QStringLiteral("): ") + problem);
     }
@@ -243,7 +296,9 @@ private:
         for (const QString& key : object.keys()) {
             bool ok = false;
             for (const char* k : known) ok = ok || key == QLatin1String(k);
-            if (!ok) fail(where.isEmpty() ? key : where + QLatin1Char('.') + key, QStringLiteral("ไม่รู้จักชื่อ ") + quoted(key));
+            if (!ok)
+                fail(where.isEmpty() ? shown(key) : where + QLatin1Char('.') + shown(key),
+                     QStringLiteral("ไม่รู้จักชื่อ ") + quoted(key));
         }
     }
 
@@ -301,10 +356,17 @@ private:
             const QString lw = where + QStringLiteral(".lines[") + WholeNumberText(i) + QLatin1Char(']');
             if (!lines[i].isObject()) fail(lw, QStringLiteral("ต้องเป็นกลุ่มค่า { }"));
             const QJsonObject l = lines[i].toObject();
-            keys(l, lw, {"x", "y", "font", "items"});
+            keys(l, lw, {"x", "y", "align", "font", "items"});
             ReportLine line;
             line.x = whole(l, lw, "x", 0);
             line.y = wholeOr(l, lw, "y", 0);
+            if (l.contains(QStringLiteral("align"))) {
+                const QString align = string(l, lw, "align");
+                if (align == QStringLiteral("right"))
+                    line.align = PageOp::Align::Right;
+                else if (align != QStringLiteral("left"))
+                    fail(lw + QStringLiteral(".align"), QStringLiteral("ต้องเป็น \"left\" หรือ \"right\""));
+            }
             if (line.y >= b.height) fail(lw + QStringLiteral(".y"), QStringLiteral("ต้องน้อยกว่าความสูงของส่วน (height)"));
             const QString fontName = string(l, lw, "font");
             const auto font = fonts_.find(fontName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printing/Page.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,10 @@ struct NumberFormat {
 // The plain digits of a whole number ("-" before a negative one).
 QString WholeNumberText(std::int64_t value);
 
+// At most max characters as a reader counts them: a Thai consonant with the marks stacked
+// on it is one, and is never split from them.
+QString CutToCharacters(const QString& text, int max);
+
 struct ReportFont {
     QString name;
     double size = 0;  // points
@@ -61,10 +67,12 @@ struct ReportItem {
     QString key;             // its place in the template ("detail.lines[0].items[0]")
 };
 
-// A line of items printed one after another from (x, y), y counting from the band's top.
+// A line of items printed one after another from (x, y), y counting from the band's top;
+// a right-aligned line ends at x instead.
 struct ReportLine {
     int x = 0;
     int y = 0;
+    PageOp::Align align = PageOp::Align::Left;
     ReportFont font;
     std::vector<ReportItem> items;
 };
@@ -89,13 +97,16 @@ struct ReportBand {
 //   "data":   {"table": name}: the detail prints each of its rows, in the table's order;
 //   "pageHeader", "detail", "reportFooter": bands {"height": twips, "lines": [...],
 //              "rules": [{"x1", "y1", "x2", "y2"}]}; only "detail" is required;
-//   a line:   {"x": twips, "y": twips in its band (0 if left out), "font": a name of
-//              "fonts", "items": [...]}, its items printed one after another;
+//   a line:   {"x": twips, "y": twips in its band (0 if left out), "align": "left" |
+//              "right" ("left" if left out), "font": a name of "fonts", "items": [...]},
+//              its items printed one after another from x, or ending at x when the
+//              line is right-aligned (a column of numbers whose digits line up);
 //   an item:  a literal string, or one of {"field": name} (detail), {"sum": name},
 //              {"count": name} (report footer), {"special": "printDate" | "pageNumber"},
 //              with "format" ("##,##0") for numbers and "maxChars" for a field.
 // Fields are matched to the table's by name, without regard to letter case. A key the
-// format does not know is a fault, so that a misspelling never passes unseen.
+// format does not know, or one given twice in an object, is a fault, so that a misspelling
+// or a forgotten copy never passes unseen.
 struct ReportTemplate {
     int orientation = 1;  // PageOp::kPortrait or kLandscape
     int paper = 9;        // PageOp::kPaperA4
@@ -112,7 +123,9 @@ struct ReportTemplate {
 
 // Reads and checks a template file. A missing file, malformed JSON or a template that
 // breaks a rule of the format raises ReportFault naming the file, and for a fault in the
-// text its line and the key at fault.
+// text its line and the key at fault; a message quotes at most kShownKeyCharacters
+// characters of any one key or value of the template.
+inline constexpr int kShownKeyCharacters = 40;
 ReportTemplate ReadReportTemplate(const QString& path);
 ReportTemplate ParseReportTemplate(const QByteArray& json, const QString& path);
 

@@ -1,0 +1,143 @@
+#include "PrivateCupsServer.h"
+#include "TestContext.h"
+
+#include "common/PrintCommand.h"
+#include "common/PrintedPage.h"
+#include "platform/printing/CupsPrinterSink.h"
+
+#include <cups/cups.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vantor {
+namespace {
+
+// A job of the given number of sheets (up to nine), Thai on each.
+Page job(int sheets) {
+    auto op = [](PageOp::Kind kind) {
+        PageOp o;
+        o.kind = kind;
+        return o;
+    };
+    Page page;
+    PageOp font = op(PageOp::Kind::Font);
+    font.fontName = kPrintFontName;
+    font.fontSize = 14;
+    page.ops.push_back(font);
+    for (int s = 0; s < sheets; ++s) {
+        if (s > 0) page.ops.push_back(op(PageOp::Kind::NewPage));
+        PageOp line = op(PageOp::Kind::Text);
+        line.x = 1000;
+        line.y = 800;
+        line.items = QStringList{QStringLiteral("โครงการ: ทดสอบเครื่องพิมพ์ แผ่นที่ "), QString(QChar(u'1' + s))};
+        page.ops.push_back(line);
+    }
+    page.ops.push_back(op(PageOp::Kind::EndDoc));
+    return page;
+}
+
+// A PDF written whole: its header, its trailer, and its pages.
+void expectWholePdf(const QByteArray& pdf, int pages, const std::string& what) {
+    EXPECT_TRUE(pdf.startsWith("%PDF-")) << what;
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << what << ": " << pdf.size() << " bytes without the trailer";
+    EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), pages) << what;
+}
+
+// Each test runs its own print server; a machine where the server cannot start skips the
+// tests and says why.
+struct CupsSinkFixture : ::testing::Test {
+    std::unique_ptr<test::PrivateCupsServer> server;
+    test::TestContext t;
+
+    void SetUp() override {
+        server = std::make_unique<test::PrivateCupsServer>();
+        if (!server->running()) GTEST_SKIP() << "the print server cannot start here: " << server->why().toStdString();
+    }
+
+    // The message of a failed print: exactly one, an error.
+    QString onlyMessage() {
+        EXPECT_EQ(t.dialogs.calls.size(), 1u);
+        if (t.dialogs.calls.empty()) return QString();
+        EXPECT_EQ(t.dialogs.calls[0].icon, Dialogs::Icon::Critical);
+        return t.dialogs.calls[0].text;
+    }
+};
+
+TEST_F(CupsSinkFixture, WithoutADefaultPrinterNothingPrintsAndTodaysMessageShows) {
+    CupsPrinterSink sink;
+    EXPECT_FALSE(SendToPrinter(job(1), sink, t.dialogs));
+    EXPECT_EQ(onlyMessage(), CupsPrinterSink::noDefaultPrinterMessage());
+    EXPECT_TRUE(server->jobStates().empty());
+    t.dialogs.calls.clear();
+}
+
+TEST_F(CupsSinkFixture, AQueueThatRejectsJobsGetsNoneAndTheServersReasonIsShown) {
+    ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
+    ASSERT_TRUE(server->admin(QStringLiteral("cupsreject"), {QString::fromLatin1(test::PrivateCupsServer::kQueue)}))
+        << server->why().toStdString();
+    CupsPrinterSink sink;
+    EXPECT_FALSE(SendToPrinter(job(1), sink, t.dialogs));
+    const QStringList lines = onlyMessage().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("การพิมพ์ไม่สำเร็จ"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("accepting"))) << "the server's reason: " << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QString::fromLatin1(test::PrivateCupsServer::kQueue)));
+    EXPECT_TRUE(server->jobStates().empty()) << "no job";
+    EXPECT_TRUE(server->keptDocuments().empty());
+    t.dialogs.calls.clear();
+}
+
+TEST_F(CupsSinkFixture, EachPrintCommandGivesTheQueueOneWholePdf) {
+    ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
+    CupsPrinterSink sink;
+    const int sheets[] = {1, 3};
+    for (int n : sheets) EXPECT_TRUE(SendToPrinter(job(n), sink, t.dialogs)) << sink.lastError().toStdString();
+    EXPECT_TRUE(t.dialogs.calls.empty());
+    ASSERT_TRUE(server->waitUntilIdle());
+
+    const QList<QByteArray> documents = server->keptDocuments();
+    ASSERT_EQ(documents.size(), 2);
+    for (int i = 0; i < 2; ++i) expectWholePdf(documents[i], sheets[i], "job " + std::to_string(i + 1));
+    EXPECT_EQ(server->jobStates(), (std::vector<int>{IPP_JSTATE_COMPLETED, IPP_JSTATE_COMPLETED}));
+}
+
+// The queue or the server goes while the job is under way, or the server cannot take the
+// whole document: the print is a failure with the server's reason, and nothing of it prints.
+TEST_F(CupsSinkFixture, AJobLostOnTheWayIsAFailureAndPrintsNothing) {
+    struct Case {
+        const char* what;
+        QStringList settings;
+        std::function<void(test::PrivateCupsServer&)> takeAway;
+    };
+    const Case cases[] = {
+        {"the queue is deleted", {},
+         [](test::PrivateCupsServer& s) {
+             EXPECT_TRUE(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(test::PrivateCupsServer::kQueue)}));
+         }},
+        {"the server stops", {}, [](test::PrivateCupsServer& s) { s.stop(); }},
+        {"the server takes 4 kB of a request at most", {QStringLiteral("MaxRequestSize 4k")}, nullptr},
+    };
+    for (const Case& c : cases) {
+        server = std::make_unique<test::PrivateCupsServer>(c.settings);
+        ASSERT_TRUE(server->running()) << c.what << ": " << server->why().toStdString();
+        ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
+        CupsPrinterSink sink([&] {
+            if (c.takeAway) c.takeAway(*server);
+        });
+        EXPECT_FALSE(SendToPrinter(job(2), sink, t.dialogs)) << c.what;
+        const QStringList lines = onlyMessage().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << c.what << ": " << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("การพิมพ์ไม่สำเร็จ"))) << c.what;
+        EXPECT_FALSE(lines[1].trimmed().isEmpty()) << c.what << ": the server's reason";
+        EXPECT_TRUE(server->keptDocuments().empty()) << c.what;
+        if (server->running()) {
+            EXPECT_TRUE(server->waitUntilIdle()) << c.what;
+            for (int state : server->jobStates()) EXPECT_NE(state, IPP_JSTATE_COMPLETED) << c.what;
+        }
+        t.dialogs.calls.clear();
+    }
+}
+
+} // namespace
+} // namespace vantor
