@@ -72,6 +72,17 @@ TEST_F(CupsSinkFixture, WithoutADefaultPrinterNothingPrintsAndTodaysMessageShows
     t.dialogs.calls.clear();
 }
 
+TEST_F(CupsSinkFixture, WithoutAPrintServerNothingPrintsAndTheMessageSaysSo) {
+    server->stop();
+    CupsPrinterSink sink;
+    EXPECT_FALSE(SendToPrinter(job(1), sink, t.dialogs));
+    const QStringList lines = onlyMessage().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, 2).join(QLatin1Char('\n')), CupsPrinterSink::unreachableServerMessage());
+    EXPECT_FALSE(lines[2].trimmed().isEmpty()) << "the library's reason";
+    t.dialogs.calls.clear();
+}
+
 TEST_F(CupsSinkFixture, AQueueThatRejectsJobsGetsNoneAndTheServersReasonIsShown) {
     ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
     ASSERT_TRUE(server->admin(QStringLiteral("cupsreject"), {QString::fromLatin1(test::PrivateCupsServer::kQueue)}))

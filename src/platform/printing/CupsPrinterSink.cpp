@@ -65,10 +65,20 @@ QString CupsPrinterSink::noDefaultPrinterMessage() {
                           "กรุณาตั้งเครื่องพิมพ์หลักแล้วสั่งพิมพ์อีกครั้ง");
 }
 
+QString CupsPrinterSink::unreachableServerMessage() {
+    return QStringLiteral("ติดต่อระบบการพิมพ์ของเครื่องไม่ได้ จึงพิมพ์ไม่ได้\n"
+                          "กรุณาตรวจสอบว่าระบบการพิมพ์ทำงานอยู่ แล้วสั่งพิมพ์อีกครั้ง");
+}
+
 bool CupsPrinterSink::print(const Page& page) {
     error_.clear();
     const Http http = connectToServer(kConnectMilliseconds);
-    const std::unique_ptr<cups_dest_t, FreeDest> dest(http ? cupsGetNamedDest(http.get(), nullptr, nullptr) : nullptr);
+    if (!http) {
+        // No server to ask is another fault than a server without a default printer.
+        error_ = unreachableServerMessage() + QLatin1Char('\n') + serverReason();
+        return false;
+    }
+    const std::unique_ptr<cups_dest_t, FreeDest> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         error_ = noDefaultPrinterMessage();
         return false;

@@ -27,6 +27,8 @@ public:
 
     // The message when the system has no default printer.
     static QString noDefaultPrinterMessage();
+    // The message when the print server cannot be reached at all.
+    static QString unreachableServerMessage();
 
 private:
     std::function<void()> jobCreated_;
