@@ -136,7 +136,7 @@ void lookAtFileDialog(QFileDialog* dialog, const QString& folder, const std::str
         if (name.data().toString().endsWith(QLatin1String(".EST")))
             dates << list->model()->index(row, 3, list->rootIndex()).data().toString();
     }
-    EXPECT_EQ(dates, QStringList{QStringLiteral("15 มี.ค. 2024 10:30")}) << what;
+    EXPECT_EQ(dates, QStringList{QStringLiteral("15 มี.ค. 2567 10:30")}) << what;
 
     QHeaderView* header = list->header();
     const QAbstractItemView* view = list;  // the tree's own width hint is not public

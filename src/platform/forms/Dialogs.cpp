@@ -1,5 +1,6 @@
 #include "platform/forms/Dialogs.h"
 
+#include "platform/ThaiEra.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QTreeView>
+#include <charconv>
 
 namespace vantor {
 
@@ -47,8 +49,18 @@ public:
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || index.column() != kDateColumn || !files)
             return QIdentityProxyModel::data(index, role);
-        return QLocale(QLocale::Thai, QLocale::Thailand)
-            .toString(files->lastModified(mapToSource(index)), QStringLiteral("d MMM yyyy HH:mm"));
+        return thaiDate(files->lastModified(mapToSource(index)));
+    }
+
+    // "15 มี.ค. 2567 10:30": Thai month names and the Buddhist era's year, as a Thai
+    // reader writes a date.
+    static QString thaiDate(const QDateTime& time) {
+        if (!time.isValid()) return QString();
+        const QLocale thai(QLocale::Thai, QLocale::Thailand);
+        char year[16];
+        const auto end = std::to_chars(year, year + sizeof year, time.date().year() + kBuddhistEraOffset).ptr;
+        return thai.toString(time, QStringLiteral("d MMM ")) + QString::fromLatin1(year, end - year) +
+               thai.toString(time, QStringLiteral(" HH:mm"));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/report/ReportLayout.h"
 
+#include "platform/ThaiEra.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,7 +10,6 @@ namespace vantor {
 
 namespace {
 
-constexpr int kBuddhistEraOffset = 543;
 
 QString twoDigits(int value) {
     QString text = WholeNumberText(value);
