@@ -287,6 +287,34 @@ TEST_F(MaterialsTest, AddingANameAsksUntilANewNameOrNothing) {
     EXPECT_EQ(dialogs().calls[1].text, mt::kChooseGroup);
 }
 
+// The 30-character cut never splits a character written as two UTF-16 units: such a
+// character that would be split goes whole and a blank fills its place; the name goes into
+// the file and comes back exactly.
+TEST_F(MaterialsTest, TheCutOfANameNeverSplitsACharacter) {
+    const QString brick = QString::fromUtf8("\xF0\x9F\xA7\xB1");  // one character, two units
+    ASSERT_EQ(brick.size(), 2);
+    const QString t28(28, QChar(u'ก')), t29(29, QChar(u'ก'));
+    const struct {
+        QString answer, stored;
+    } cases[] = {
+        {t29 + brick, t29 + " "},             // the pair would be split at the 30th unit
+        {t29 + brick + "ขขข", t29 + " "},
+        {t28 + brick, t28 + brick},           // it ends at the 30th unit: kept whole
+        {t28 + brick + "ข", t28 + brick},
+        {brick + brick, (brick + brick).leftJustified(30, ' ')},
+        {t29 + "ขค", t29 + "ข"},              // single units cut as before
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(catalogueName(c.answer), c.stored) << c.answer.toStdString();
+        start({}, {});
+        m().chooseGroup(1);
+        dialogs().inputs = {c.answer};
+        m().addCatalogueName();
+        EXPECT_EQ(db->rows("data1"), (Rows{{1, c.stored}})) << c.answer.toStdString();
+        EXPECT_FALSE(db->rows("data1")[0][1].toString().contains(QChar::ReplacementCharacter));
+    }
+}
+
 TEST_F(MaterialsTest, DeletingACatalogueNameAsksAndThenShowsTheGroupsFirstName) {
     start({{2, padded("ไม้อัด")}, {2, padded("ไม้แบบ")}, {2, padded("Joe's plank")}}, {});
     m().chooseGroup(2);
@@ -485,6 +513,91 @@ TEST_F(MaterialsTest, ARestartShowsTheSameListAndCounters) {
     EXPECT_EQ(m().dat2.value(0, 1).toInt(), 12);
     EXPECT_EQ(run->count, "2");
     EXPECT_EQ(run->sum, "1,512");
+}
+
+// The file the build places is plain SQLite: the sqlite3 tool checks it, lists the catalogue
+// by name and adds a name; the program then shows that name in its place.
+TEST(StarterCatalogue, ThePlainSqliteToolChecksListsAndWritesIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    Database::createFromScript(path, test::schemaScript() + test::starterCatalogueScript());
+    EXPECT_EQ(test::sqliteTool(path, "PRAGMA integrity_check"), "ok\n");
+    const std::optional<QString> listed = test::sqliteTool(path, "SELECT name FROM data1 WHERE code = 3 ORDER BY name");
+    ASSERT_TRUE(listed);
+    EXPECT_GE(listed->count('\n'), 5);
+    ASSERT_TRUE(test::sqliteTool(path, "INSERT INTO data1 (code, name) VALUES (3, 'กบไสไม้')"));
+    EXPECT_EQ(test::sqliteTool(path, "PRAGMA integrity_check"), "ok\n");
+
+    ScriptedDialogs dialogs;
+    Materials materials(dialogs);
+    materials.load(path);
+    materials.chooseGroup(3);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    QStringList shown;
+    for (int row = 0; row < materials.dat1.rowCount(); ++row) shown << materials.dat1.value(row, 1).toString();
+    EXPECT_EQ(shown.first(), "กบไสไม้");
+    for (int row = 1; row < shown.size(); ++row) EXPECT_LE(compareThai(shown[row - 1], shown[row]), 0);
+}
+
+// A file made with the sqlite3 tool alone, without the program's schema (UTF-8, no index),
+// lists in Thai order, letter case ignored; names the tool adds while the program runs show
+// in their places at the next list command.
+TEST_F(MaterialsTest, AFileMadeWithTheSqliteToolListsInThaiOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    ASSERT_TRUE(test::sqliteTool(path, "CREATE TABLE data1 (code INTEGER, name TEXT); CREATE TABLE data2 (Name TEXT, Unit INTEGER);"
+                                       "INSERT INTO data1 VALUES (0, 'งานดิน'), (0, 'เข็มหมุด'), (0, 'กบไสไม้'), (1, 'cement'),"
+                                       " (1, 'apple'), (1, 'Brick'), (2, 'ขวาน');"));
+    Window run(path);
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < run.materials.dat1.rowCount(); ++row) names << run.materials.dat1.value(row, 1).toString();
+        return names;
+    };
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "เข็มหมุด", "งานดิน"}));
+    EXPECT_EQ(run.nameBox, "กบไสไม้");
+    run.materials.chooseGroup(1);
+    EXPECT_EQ(shown(), QStringList({"apple", "Brick", "cement"}));
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "ขวาน", "เข็มหมุด", "งานดิน", "apple", "Brick", "cement"}));
+
+    ASSERT_TRUE(test::sqliteTool(path, "INSERT INTO data1 VALUES (0, 'ค้อน'), (1, 'Anchor')"));
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "ขวาน", "เข็มหมุด", "ค้อน", "งานดิน", "Anchor", "apple", "Brick", "cement"}));
+    run.materials.chooseGroup(0);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "เข็มหมุด", "ค้อน", "งานดิน"}));
+    run.dialogs.inputs = {"ค้อน"};
+    run.materials.addCatalogueName();
+    EXPECT_EQ(shown().size(), 5);  // "ค้อน" as stored by the tool is shorter: no duplicate
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+}
+
+// A file made by earlier builds declares the program's collation on the names and indexes
+// them with it: it still opens, lists in Thai order and takes adds and deletes.
+TEST_F(MaterialsTest, AFileThatDeclaresTheThaiCollationStillWorks) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    Database::createFromScript(path, "PRAGMA encoding = 'UTF-16';"
+                                     "CREATE TABLE data1 (code INTEGER, name TEXT COLLATE THAI);"
+                                     "CREATE INDEX data1_code_name ON data1 (code, name);"
+                                     "CREATE INDEX data1_name_code ON data1 (name, code);"
+                                     "CREATE TABLE data2 (Name TEXT, Unit INTEGER);"
+                                     "INSERT INTO data1 VALUES (0, 'ไม้แบบ'), (0, 'Cement'), (0, 'กาว');");
+    Window run(path);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    run.dialogs.inputs = {"ขวาน"};
+    run.materials.addCatalogueName();
+    QStringList shown;
+    for (int row = 0; row < run.materials.dat1.rowCount(); ++row) shown << run.materials.dat1.value(row, 1).toString();
+    EXPECT_EQ(shown, QStringList({"กาว", padded("ขวาน"), "ไม้แบบ", "Cement"}));
+    run.materials.dat1.moveTo(2);
+    run.dialogs.answers = {true};
+    run.materials.deleteCatalogueName();
+    EXPECT_EQ(run.materials.dat1.rowCount(), 3);
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(run.materials.dat1.rowCount(), 3);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
 }
 
 TEST(StarterCatalogue, HoldsAllTenGroupsOfThirtyCharacterNamesAndAnEmptyList) {
