@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <sqlite3.h>
 
 namespace vantor {
@@ -42,18 +44,17 @@ public:
     qint64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
     qint64 firstInteger() { return step() ? integer(0) : -1; }
 
-    // Sets key to the column's name key, unless it holds that name's key already.
-    void readKey(int column, ThaiOrder::Key& key) const {
+    // Whether key holds the column's name key already (a row without a name gets its key
+    // at once); if not, name and hash say what to compute it from.
+    bool keyCurrent(int column, ThaiOrder::Key& key, QStringView& name, size_t& hash) const {
         if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
             key.bytes.clear();
-            return;
+            return true;
         }
         const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
-        const QStringView name(units, sqlite3_column_bytes16(statement_, column) / 2);
-        const size_t hash = qHash(name);
-        if (!key.bytes.empty() && key.nameHash == hash) return;
-        key.nameHash = hash;
-        thaiSortKey(name, key.bytes);
+        name = QStringView(units, sqlite3_column_bytes16(statement_, column) / 2);
+        hash = qHash(name);
+        return !key.bytes.empty() && key.nameHash == hash;
     }
 
 private:
@@ -69,6 +70,46 @@ QString whereClause(const OrderedSelect& select, const QString& joint) {
     return select.where.isEmpty() ? QString() : joint + QStringLiteral(" (") + select.where + QLatin1Char(')');
 }
 
+// Keys to compute: the names are copied out of the engine's rows into one buffer.
+struct PendingKeys {
+    struct Item {
+        ThaiOrder::Key* key;
+        size_t hash, offset, length;
+    };
+    std::vector<Item> items;
+    std::u16string names;
+
+    void add(ThaiOrder::Key& key, QStringView name, size_t hash) {
+        items.push_back({&key, hash, names.size(), static_cast<size_t>(name.size())});
+        names.append(name.utf16(), static_cast<size_t>(name.size()));
+    }
+
+    // Computes every key, a large number of them on several threads (each key is a separate
+    // object, written by one thread only).
+    void compute() {
+        const size_t count = items.size();
+        const size_t threads = count < 4096 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+        const size_t chunk = (count + threads - 1) / threads;
+        std::atomic<bool> failed{false};
+        auto work = [&](size_t from, size_t to) {
+            try {
+                for (size_t i = from; i < to; ++i) {
+                    const Item& item = items[i];
+                    thaiSortKey(QStringView(names.data() + item.offset, static_cast<qsizetype>(item.length)), item.key->bytes);
+                    item.key->nameHash = item.hash;
+                }
+            } catch (...) {
+                failed = true;
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work, t * chunk, std::min(count, (t + 1) * chunk));
+        work(0, std::min(count, chunk));
+        for (std::thread& helper : helpers) helper.join();
+        if (failed) throw DatabaseError("no Thai collation to order the names with");
+    }
+};
+
 // Reads the select's rows, finds their keys in `keys` or computes them there, and returns the
 // rowids in order: no name first, then by key, equal keys by rowid.
 std::vector<qint64> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys) {
@@ -76,12 +117,16 @@ std::vector<qint64> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrde
                                 quoted(select.table) + whereClause(select, QStringLiteral(" WHERE")));
     // Keys stay where they are while the map grows, so the entries may point at them.
     std::vector<std::pair<const std::string*, qint64>> entries;
+    PendingKeys pending;
+    QStringView name;
+    size_t hash = 0;
     while (statement.step()) {
         const qint64 rowid = statement.integer(0);
         ThaiOrder::Key& key = keys[rowid];
-        statement.readKey(1, key);
+        if (!statement.keyCurrent(1, key, name, hash)) pending.add(key, name, hash);
         entries.emplace_back(&key.bytes, rowid);
     }
+    pending.compute();
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         const int c = a.first->compare(*b.first);
         return c != 0 ? c < 0 : a.second < b.second;
@@ -218,7 +263,12 @@ void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
     statement.bind(1, rowid);
     if (!statement.step()) return;
     Key& key = c.keys[rowid];
-    statement.readKey(0, key);
+    QStringView name;
+    size_t hash = 0;
+    if (!statement.keyCurrent(0, key, name, hash)) {
+        thaiSortKey(name, key.bytes);
+        key.nameHash = hash;
+    }
     const auto before = [&](qint64 a, qint64 b) {
         const int order = c.keys[a].bytes.compare(c.keys[b].bytes);
         return order != 0 ? order < 0 : a < b;
