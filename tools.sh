@@ -2,7 +2,7 @@
 set -euo pipefail
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
-          qt6-l10n-tools libqt6sql6-sqlite libsqlite3-dev fonts-thai-tlwg locales
+          qt6-l10n-tools libqt6sql6-sqlite libsqlite3-dev sqlite3 libicu-dev fonts-thai-tlwg locales
           xvfb xauth poppler-utils imagemagick
           libcups2-dev cups-daemon cups-client)
 

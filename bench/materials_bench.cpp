@@ -1,6 +1,7 @@
 // The materials lists at the size the program must stay quick for: a catalogue of 100,000
-// names (10,000 a group) and a full counted list. Every operation should stay under one
-// frame (16 ms).
+// names (10,000 a group) and a full counted list; every list command, the start-up load and
+// "All" included, should stay under one frame (16 ms). Each benchmark runs at 100,000 and at
+// 250,000 names (the argument).
 #include "common/Context.h"
 #include "hub/Materials.h"
 #include "hub/Order.h"
@@ -8,12 +9,16 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/printing/RecordingSink.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -30,14 +35,14 @@ QString catalogueEntry(int i) {
 
 QString countedName(int i) { return QStringLiteral("รายการนับ ") + QString::fromLatin1(QByteArray::number(i)); }
 
-// One database for every benchmark; each benchmark restores what it changes.
+// One database a catalogue size for every benchmark; each benchmark restores what it changes.
 struct BenchDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath("vantor.db");
     QString master = dir.filePath("master.db");
     QString emptyPath = dir.filePath("empty.db");
 
-    BenchDatabase() {
+    explicit BenchDatabase(int names) {
         QFile schema(QStringLiteral(VANTOR_RESOURCE_DIR "/vantor-schema.sql"));
         schema.open(QIODevice::ReadOnly);
         const QString script = QString::fromUtf8(schema.readAll());
@@ -47,7 +52,7 @@ struct BenchDatabase {
         db->inTransaction([&] {
             QSqlQuery insert(db->connection());
             insert.prepare("INSERT INTO data1 (code, name) VALUES (?, ?)");
-            for (int i = 0; i < 100000; ++i) {
+            for (int i = 0; i < names; ++i) {
                 insert.bindValue(0, i % 10);
                 insert.bindValue(1, catalogueEntry(i));
                 insert.exec();
@@ -75,30 +80,62 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase& bench() {
-    static BenchDatabase instance;
-    return instance;
+BenchDatabase& bench(const benchmark::State& state) {
+    static std::map<int, std::unique_ptr<BenchDatabase>> instances;
+    const int names = static_cast<int>(state.range(0));
+    auto& instance = instances[names];
+    if (!instance) instance = std::make_unique<BenchDatabase>(names);
+    return *instance;
 }
+
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(100000)->Arg(250000)->Unit(benchmark::kMillisecond); }
 
 struct Loaded {
     explicit Loaded(const QString& path) { materials.load(path); }
     ScriptedDialogs dialogs;
     Materials materials{dialogs};
+    // The order of all groups computed ahead, as after the window's first paint, and taken
+    // over (it is, by the first "All").
+    void prepared() {
+        materials.prepareAllGroups();
+        const std::int16_t group = materials.CurrentGroup;
+        materials.chooseGroup(kAllGroups);
+        materials.chooseGroup(group);
+    }
 };
 
+// The load: the database opened, group 0 read in Thai order, the counted list counted.
 void BM_StartupLoad(benchmark::State& state) {
-    const QString path = bench().withCountedRows(201);
+    const QString path = bench(state).withCountedRows(201);
     for (auto _ : state) {
         Loaded loaded(path);
         benchmark::DoNotOptimize(loaded.materials.UnitTotal);
     }
 }
-BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoad)->Apply(sizes);
 
-// The same with the window: built, its grids bound and filled, shown. Argument 0: on an
-// empty database, for the cost of building the window alone.
+// The same with the window: built, its grids bound and filled, shown.
 void BM_StartupLoadWithWindow(benchmark::State& state) {
-    const QString path = state.range(0) ? bench().withCountedRows(201) : bench().empty();
+    const QString path = bench(state).withCountedRows(201);
+    ScriptedDialogs dialogs;
+    RecordingSink sink;
+    for (auto _ : state) {
+        Context context(dialogs, sink);
+        auto order = std::make_unique<Order>(context, path);
+        order->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete order->form();
+        order.reset();  // waits for the order of all groups computed ahead, if it began
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupLoadWithWindow)->Apply(sizes);
+
+// The window alone, on an empty database.
+void BM_StartupWindowOnEmptyDatabase(benchmark::State& state) {
+    const QString path = bench(state).empty();
     ScriptedDialogs dialogs;
     RecordingSink sink;
     for (auto _ : state) {
@@ -112,25 +149,98 @@ void BM_StartupLoadWithWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupLoadWithWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWindowOnEmptyDatabase)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// A group button, each group shown before (its order kept).
 void BM_GroupSwitch(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
+    loaded.prepared();
     int group = 0;
     for (auto _ : state) loaded.materials.chooseGroup(group = (group + 1) % 10);
 }
-BENCHMARK(BM_GroupSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupSwitch)->Apply(sizes);
 
-// Not one of the targets: all 100,000 names at once.
+// What happens ahead of a first group or "All" after the start.
+enum class Ahead {
+    Nothing,   // clicked before anything was computed ahead
+    Prepared,  // the order of all groups computed ahead and taken over by a first "All"
+    Computed,  // the order of all groups computed ahead, not yet taken over
+};
+
+// A group (0 to 9, or kAllGroups) shown for the first time after the start; each iteration on
+// a fresh start.
+void firstShown(benchmark::State& state, int group, Ahead ahead) {
+    const QString path = bench(state).withCountedRows(201);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loaded = std::make_unique<Loaded>(path);
+        if (ahead == Ahead::Prepared) loaded->prepared();
+        if (ahead == Ahead::Computed) {
+            loaded->materials.prepareAllGroups();
+            std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0) / 100));
+        }
+        state.ResumeTiming();
+        loaded->materials.chooseGroup(group);
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A group shown for the first time, the names' keys known from the order computed ahead.
+void BM_GroupFirstShown(benchmark::State& state) { firstShown(state, 7, Ahead::Prepared); }
+BENCHMARK(BM_GroupFirstShown)->Apply(sizes);
+
+// A group shown for the first time before anything was computed ahead: its keys are computed.
+void BM_GroupFirstShownUnprepared(benchmark::State& state) { firstShown(state, 7, Ahead::Nothing); }
+BENCHMARK(BM_GroupFirstShownUnprepared)->Apply(sizes);
+
+// "All", shown again.
 void BM_AllGroups(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
+    loaded.prepared();
     for (auto _ : state) loaded.materials.chooseGroup(kAllGroups);
 }
-BENCHMARK(BM_AllGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllGroups)->Apply(sizes);
 
-// A new name in a group of 10,000: the duplicate search, the save and the group read again.
+// The first "All" after the start, once the order computed ahead is done: it is taken over.
+void BM_AllGroupsFirst(benchmark::State& state) { firstShown(state, kAllGroups, Ahead::Computed); }
+BENCHMARK(BM_AllGroupsFirst)->Apply(sizes)->Iterations(5);
+
+// The first "All" clicked before anything was computed ahead: correct, not quick.
+void BM_AllGroupsFirstUnprepared(benchmark::State& state) { firstShown(state, kAllGroups, Ahead::Nothing); }
+BENCHMARK(BM_AllGroupsFirstUnprepared)->Apply(sizes)->Iterations(3);
+
+// "All" in the window: the grid reset and painted with the rows in view.
+void BM_AllGroupsInWindow(benchmark::State& state) {
+    const QString path = bench(state).withCountedRows(201);
+    ScriptedDialogs dialogs;
+    RecordingSink sink;
+    Context context(dialogs, sink);
+    Order order(context, path);
+    order.show();
+    QCoreApplication::processEvents();
+    order.materials().prepareAllGroups();
+    auto* all = order.controls().get<QAbstractButton>("optCode(10)");
+    auto* zero = order.controls().get<QAbstractButton>("optCode(0)");
+    all->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        zero->click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        all->click();
+        order.form()->repaint();
+    }
+    delete order.form();
+}
+BENCHMARK(BM_AllGroupsInWindow)->Apply(sizes);
+
+// A new name in a group of a tenth of the names: the duplicate search, the save, the kept
+// orders of the group and of all groups brought up to date, the group read again.
 void BM_CatalogueAddWithDuplicateSearch(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
+    loaded.prepared();
     loaded.materials.chooseGroup(5);
     int i = 0;
     for (auto _ : state) {
@@ -138,29 +248,31 @@ void BM_CatalogueAddWithDuplicateSearch(benchmark::State& state) {
         loaded.materials.addCatalogueName();
     }
 }
-BENCHMARK(BM_CatalogueAddWithDuplicateSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueAddWithDuplicateSearch)->Apply(sizes);
 
 // A name the group holds already: the search finds it, the message shows, the box is cancelled.
 void BM_CatalogueDuplicateFound(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
     loaded.materials.chooseGroup(9);
     for (auto _ : state) {
         loaded.dialogs.inputs = {catalogueEntry(99999), std::nullopt};
         loaded.materials.addCatalogueName();
     }
 }
-BENCHMARK(BM_CatalogueDuplicateFound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueDuplicateFound)->Apply(sizes);
 
-// A merge into the last of 200 rows: the longest search, the save, the list read again.
+// A merge into the last of 200 rows: the search, the save, the list read again.
 void BM_CountedMerge(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(200));
+    Loaded loaded(bench(state).withCountedRows(200));
+    loaded.prepared();
     for (auto _ : state) loaded.materials.addCounted(countedName(199), QStringLiteral("1"));
 }
-BENCHMARK(BM_CountedMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedMerge)->Apply(sizes);
 
 // The 201st row: a search through all 200 that finds nothing, and a new row.
 void BM_CountedAddNew(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(200));
+    Loaded loaded(bench(state).withCountedRows(200));
+    loaded.prepared();
     for (auto _ : state) {
         loaded.materials.addCounted(QStringLiteral("ใหม่"), QStringLiteral("1"));
         state.PauseTiming();
@@ -168,10 +280,11 @@ void BM_CountedAddNew(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CountedAddNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedAddNew)->Apply(sizes);
 
 void BM_CountedDelete(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
+    loaded.prepared();
     for (auto _ : state) {
         loaded.materials.dat2.moveTo(100);
         loaded.dialogs.answers = {true};
@@ -181,18 +294,20 @@ void BM_CountedDelete(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CountedDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountedDelete)->Apply(sizes);
 
+// The middle name of a group deleted: the kept orders lose it, the group is read again.
 void BM_CatalogueDelete(benchmark::State& state) {
-    Loaded loaded(bench().withCountedRows(201));
+    Loaded loaded(bench(state).withCountedRows(201));
+    loaded.prepared();
     loaded.materials.chooseGroup(5);
     for (auto _ : state) {
-        loaded.materials.dat1.moveTo(5000);
+        loaded.materials.dat1.moveTo(loaded.materials.dat1.rowCount() / 2);
         loaded.dialogs.answers = {true};
         loaded.materials.deleteCatalogueName();
     }
 }
-BENCHMARK(BM_CatalogueDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueDelete)->Apply(sizes);
 
 } // namespace
 

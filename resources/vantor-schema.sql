@@ -1,19 +1,17 @@
 -- The materials database: the catalogue (data1) and the counted list (data2). Both are
 -- read and written by field position: data1 (code, name), data2 (Name, Unit).
--- Catalogue names sort in Thai dictionary order, letter case ignored: the program
--- registers the THAI collation on its connection.
--- Text is kept as the program holds it (UTF-16): no conversion on reading or sorting, and
--- Thai takes two bytes a character instead of three.
+-- Plain SQLite, naming nothing of the program's own, so that the sqlite3 tool and any other
+-- can check, list and write the file: the program orders the catalogue's names itself.
+-- Text is kept as the program holds it (UTF-16): no conversion on reading, and Thai takes
+-- two bytes a character instead of three.
 PRAGMA encoding = 'UTF-16';
 
 CREATE TABLE data1 (
     code INTEGER,
-    name TEXT COLLATE THAI
+    name TEXT
 );
--- A group is shown in name order, and so is the whole catalogue; both indexes hold every
--- field, so a list is read from its index alone.
+-- A group's rows, and a name within a group, are found from this index alone.
 CREATE INDEX data1_code_name ON data1 (code, name);
-CREATE INDEX data1_name_code ON data1 (name, code);
 
 CREATE TABLE data2 (
     Name TEXT,

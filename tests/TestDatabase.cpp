@@ -72,6 +72,42 @@ void ReadOnlyFile::undo() {
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
+LockedByAnotherProgram::LockedByAnotherProgram(const QString& path) {
+    tool_.start(QStringLiteral("sqlite3"), {path});
+    if (!tool_.waitForStarted(10000)) {
+        ADD_FAILURE() << "the sqlite3 tool does not start";
+        return;
+    }
+    tool_.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+    QByteArray said;
+    while (!said.contains("locked") && tool_.waitForReadyRead(10000)) said += tool_.readAllStandardOutput();
+    locked_ = said.contains("locked");
+    if (!locked_) ADD_FAILURE() << "the sqlite3 tool holds no lock: " << tool_.readAllStandardError().toStdString();
+}
+
+void LockedByAnotherProgram::release() {
+    if (tool_.state() == QProcess::NotRunning) return;
+    tool_.closeWriteChannel();  // the tool ends, its transaction rolled back
+    if (!tool_.waitForFinished(10000)) tool_.kill();
+    tool_.waitForFinished(10000);
+    locked_ = false;
+}
+
+std::optional<QString> sqliteTool(const QString& path, const QString& sql) {
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {path, sql});
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        ADD_FAILURE() << "sqlite3 " << sql.toStdString() << ": " << tool.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::vector<QVariantList> TestDatabase::rows(const QString& table) const {
     auto db = Database::open(path);
     QSqlQuery query(db->connection());

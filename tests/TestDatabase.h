@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +51,30 @@ private:
     bool immutable_ = false;
     bool made_ = false;
 };
+
+// Another program holding a database file locked: the sqlite3 tool inside an exclusive
+// transaction, until released (or destroyed).
+class LockedByAnotherProgram {
+public:
+    explicit LockedByAnotherProgram(const QString& path);
+    ~LockedByAnotherProgram() { release(); }
+    LockedByAnotherProgram(const LockedByAnotherProgram&) = delete;
+    LockedByAnotherProgram& operator=(const LockedByAnotherProgram&) = delete;
+    // The tool holds the lock now.
+    bool locked() const { return locked_; }
+    void release();
+
+private:
+    QProcess tool_;
+    bool locked_ = false;
+};
+
+// Runs the sqlite3 tool on a file with the given SQL; its output, or an empty optional
+// when it failed (its error then goes to the test's failures).
+std::optional<QString> sqliteTool(const QString& path, const QString& sql);
+
+// The bytes of a file, to show that something left it as it was.
+QByteArray fileBytes(const QString& path);
 
 // The schema and the starter catalogue the build places beside the program.
 QString schemaScript();

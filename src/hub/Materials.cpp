@@ -34,17 +34,44 @@ QString catalogueRecordSource(int group) {
 }
 
 QString catalogueName(const QString& answer) {
-    return answer.left(kCatalogueNameLength).leftJustified(kCatalogueNameLength, QLatin1Char(' '));
+    // A character written as two UTF-16 units (an emoji, say) that the cut would split goes
+    // whole: half of it would be stored as a replacement character.
+    qsizetype cut = std::min(answer.size(), qsizetype{kCatalogueNameLength});
+    if (cut < answer.size() && answer[cut - 1].isHighSurrogate() && answer[cut].isLowSurrogate()) --cut;
+    return answer.left(cut).leftJustified(kCatalogueNameLength, QLatin1Char(' '));
 }
 
 namespace materials_texts {
 QString deleteQuestion(const QString& name) {
     return QStringLiteral("ต้องการลบ '") + trimBlanks(name) + QStringLiteral("' แน่หรือไม่ ?");
 }
-QString openFailed(const QString& path) {
-    return QStringLiteral("เปิดฐานข้อมูลรายการวัสดุไม่ได้: ") + path +
-           QStringLiteral("\nไม่มีแฟ้มนี้ อ่านแฟ้มไม่ได้ หรือไม่มีตาราง data1 และ data2 ครบ "
-                          "รายการวัสดุจึงใช้ไม่ได้ ส่วนอื่นของโปรแกรมยังใช้ได้ตามปกติ");
+QString openFailed(const QString& path, const DatabaseError& fault) {
+    using Cause = DatabaseError::Cause;
+    const QString file = QStringLiteral("แฟ้มฐานข้อมูลรายการวัสดุ ") + path;
+    QString cause;
+    switch (fault.cause()) {
+    case Cause::Missing: cause = QStringLiteral("ไม่พบ") + file; break;
+    case Cause::Folder: cause = path + QStringLiteral(" เป็นโฟลเดอร์ ไม่ใช่แฟ้มฐานข้อมูลรายการวัสดุ"); break;
+    case Cause::Empty: cause = file + QStringLiteral(" เป็นแฟ้มว่าง (0 ไบต์) ไม่ใช่ฐานข้อมูล"); break;
+    case Cause::NotADatabase:
+        cause = QStringLiteral("แฟ้ม ") + path + QStringLiteral(" ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย");
+        break;
+    case Cause::MissingTable: cause = file + QStringLiteral(" ไม่มีตาราง ") + fault.table(); break;
+    case Cause::MissingField:
+        cause = QStringLiteral("ตาราง ") + fault.table() + QStringLiteral(" ใน") + file +
+                (fault.field().isEmpty() ? QStringLiteral(" ไม่มีช่องข้อมูลที่ ") + GroupedNumberText(fault.fieldNumber())
+                                         : QStringLiteral(" ไม่มีช่องข้อมูล ") + fault.field());
+        break;
+    case Cause::Locked: cause = file + QStringLiteral(" ถูกโปรแกรมอื่นล็อกไว้"); break;
+    case Cause::Other: cause = QStringLiteral("เปิด") + file + QStringLiteral(" ไม่ได้"); break;
+    }
+    const QString engine = fault.engineText().isEmpty() ? QString() : QLatin1Char('\n') + fault.engineText();
+    const QString outcome =
+        fault.cause() == Cause::Locked
+            ? QStringLiteral("เมื่อโปรแกรมนั้นปล่อยแฟ้มแล้ว คำสั่งรายการวัสดุครั้งถัดไปจะเปิดแฟ้มอีกครั้ง "
+                             "ส่วนอื่นของโปรแกรมใช้ได้ตามปกติ")
+            : QStringLiteral("รายการวัสดุจึงใช้ไม่ได้ ส่วนอื่นของโปรแกรมยังใช้ได้ตามปกติ");
+    return cause + engine + QLatin1Char('\n') + outcome;
 }
 QString writeFailed(const QString& path) {
     return QStringLiteral("บันทึกลงฐานข้อมูลไม่สำเร็จ: ") + path +
@@ -68,17 +95,21 @@ void Materials::error(const QString& text) { dialogs_.message(text, Dialogs::Ico
 
 void Materials::load(const QString& databasePath) {
     path_ = databasePath;
+    open();
+    ShowCounters();
+}
+
+bool Materials::open() {
     try {
-        database_ = Database::open(databasePath);
-        database_->requireTable(QStringLiteral("data1"), 2);
+        database_ = Database::open(path_);
+        database_->requireTable(QStringLiteral("data1"), 2, {QStringLiteral("code"), QStringLiteral("name")});
         database_->requireTable(QStringLiteral("data2"), 2);
         dat1.setDatabase(database_.get());
-        dat1.setRecordSource(kLoadRecordSource);
+        dat1.setRecordSource(CurrentGroup == 0 ? kLoadRecordSource : catalogueRecordSource(CurrentGroup));
         dat1.refresh();
         dat2.setDatabase(database_.get());
         dat2.setRecordSource(kCountedRecordSource);
         dat2.refresh();
-        if (dat2.fieldCount() < 2 || dat1.fieldCount() < 2) throw DatabaseError("too few fields");
         // The count walks the list to its end, which leaves no current counted row.
         std::int64_t count = 0, total = 0;
         for (int row = 0; row < dat2.rowCount(); ++row) {
@@ -87,15 +118,34 @@ void Materials::load(const QString& databasePath) {
         }
         dat2.moveTo(-1);
         setCounters(ItemCount + count, UnitTotal + total);
-    } catch (const DatabaseError&) {
+        openAgain_ = false;
+        return true;
+    } catch (const DatabaseError& fault) {
         dat1.close();
         dat2.close();
         dat1.setDatabase(nullptr);
         dat2.setDatabase(nullptr);
         database_.reset();
-        dialogs_.message(mt::openFailed(databasePath), Dialogs::Icon::Critical, QString());
+        openAgain_ = fault.cause() == DatabaseError::Cause::Locked;
+        dialogs_.message(mt::openFailed(path_, fault), Dialogs::Icon::Critical, QString());
+        return false;
     }
+}
+
+bool Materials::opened() {
+    if (isOpen()) return true;
+    if (!openAgain_) {
+        error(mt::kNotOpen);
+        return false;
+    }
+    if (!open()) return false;
     ShowCounters();
+    prepareAllGroups();
+    return true;
+}
+
+void Materials::prepareAllGroups() {
+    if (isOpen()) dat1.prepare(catalogueRecordSource(kAllGroups));
 }
 
 void Materials::close() {
@@ -141,18 +191,25 @@ void Materials::refresh(DataSource& source) {
 
 void Materials::dat1_Reposition() {
     // A catalogue without a second field is refused by the load that read it.
-    if (dat1.hasCurrent() && dat1.fieldCount() >= 2 && showName) showName(dat1.field(1).toString());
+    if (!dat1.hasCurrent() || dat1.fieldCount() < 2 || !showName) return;
+    QString name;
+    try {
+        name = dat1.field(1).toString();
+    } catch (const DatabaseError&) {
+        return error(mt::readFailed(path_));
+    }
+    showName(name);
 }
 
 void Materials::chooseGroup(int index) {
     CurrentGroup = static_cast<std::int16_t>(index);
-    if (!isOpen()) return error(mt::kNotOpen);
+    if (!opened()) return;
     dat1.setRecordSource(catalogueRecordSource(index));
     refresh(dat1);
 }
 
 void Materials::addCatalogueName() {
-    if (!isOpen()) return error(mt::kNotOpen);
+    if (!opened()) return;
     if (!dat1.isOpen()) return error(mt::readFailed(path_));
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
     for (;;) {
@@ -160,8 +217,11 @@ void Materials::addCatalogueName() {
         const QString name = catalogueName(answer.value_or(QString()));
         if (trimBlanks(name).isEmpty()) return;
         int duplicate = -1;
-        for (int row = 0; row < dat1.rowCount() && duplicate < 0; ++row)
-            if (dat1.value(row, 1).toString() == name) duplicate = row;
+        try {
+            duplicate = dat1.findFirst(1, name);
+        } catch (const DatabaseError&) {
+            return error(mt::readFailed(path_));
+        }
         if (duplicate >= 0) {
             dat1.moveTo(duplicate);
             error(mt::kDuplicate);
@@ -177,10 +237,16 @@ void Materials::addCatalogueName() {
 }
 
 void Materials::deleteCatalogueName() {
-    if (!isOpen()) return error(mt::kNotOpen);
+    if (!opened()) return;
     if (!dat1.isOpen()) return error(mt::readFailed(path_));
     if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
-    if (!dialogs_.question(mt::deleteQuestion(dat1.field(1).toString()), mt::kConfirmTitle)) return;
+    QString name;
+    try {
+        name = dat1.field(1).toString();
+    } catch (const DatabaseError&) {
+        return error(mt::readFailed(path_));
+    }
+    if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
     try {
         dat1.deleteRows({dat1.currentRow()});
     } catch (const DatabaseError&) {
@@ -190,10 +256,7 @@ void Materials::deleteCatalogueName() {
 }
 
 bool Materials::countedListUsable() {
-    if (!isOpen()) {
-        error(mt::kNotOpen);
-        return false;
-    }
+    if (!opened()) return false;
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
         return false;
@@ -218,10 +281,7 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
     if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return error(mt::kQuantityRange);
     const auto q = static_cast<std::int32_t>(std::floor(quantity));
 
-    int found = -1;
-    if (ItemCount > 0)
-        for (int row = 0; row < dat2.rowCount() && found < 0; ++row)
-            if (!dat2.value(row, 0).isNull() && dat2.value(row, 0).toString() == name) found = row;
+    const int found = ItemCount > 0 ? dat2.findFirst(0, name) : -1;
 
     const std::int64_t unit = (found >= 0 ? unitOf(found) : 0) + q;
     if (unit > kInt32Max || std::int64_t{UnitTotal} + q > kInt32Max) return error(mt::kTotalTooLarge);

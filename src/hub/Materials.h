@@ -11,6 +11,7 @@
 namespace vantor {
 
 class Database;
+class DatabaseError;
 class Dialogs;
 
 // The materials database beside the program.
@@ -23,7 +24,8 @@ QString catalogueRecordSource(int group);
 // The counted list's record source: its table, in the table's own order.
 inline const QString kCountedRecordSource = QStringLiteral("data2");
 
-// A catalogue name as it is stored: cut after the 30th character or filled up with blanks.
+// A catalogue name as it is stored: cut after the 30th character (before it when that
+// character is the first half of a pair of UTF-16 units) or filled up with blanks.
 inline constexpr int kCatalogueNameLength = 30;
 QString catalogueName(const QString& answer);
 
@@ -50,8 +52,9 @@ inline const QString kNoItemToDelete = QStringLiteral("ไม่มีราย�
 // "Really delete '<name>'?", the name without its leading and trailing blanks.
 QString deleteQuestion(const QString& name);
 
-// The database's own faults.
-QString openFailed(const QString& path);
+// The database's own faults. An open that failed names its cause, with the engine's own
+// words on the second line.
+QString openFailed(const QString& path, const DatabaseError& fault);
 inline const QString kNotOpen = QStringLiteral("ฐานข้อมูลรายการวัสดุไม่ได้เปิดอยู่ จึงทำคำสั่งนี้ไม่ได้");
 QString writeFailed(const QString& path);
 QString readFailed(const QString& path);
@@ -85,9 +88,12 @@ public:
     std::int16_t CurrentGroup = 0;
 
     // Opens the database, shows group 0 and counts the list. A database that cannot be
-    // opened or lacks a table or field gives one message naming the file; the lists stay
-    // empty and their commands say the database is not open.
+    // opened or lacks a table or field gives one message naming the file and the cause; the
+    // lists stay empty and their commands say the database is not open. A file locked by
+    // another program is opened again by the next list command instead.
     void load(const QString& databasePath);
+    // Computes ahead the order of all groups, so that the first "All" is quick.
+    void prepareAllGroups();
     // Closes the record sets, dat1 then dat2 (the program's exit).
     void close();
     bool isOpen() const { return database_ != nullptr; }
@@ -108,6 +114,10 @@ public:
 
 private:
     void error(const QString& text);
+    // The load's work: open, read both lists, count. False (after its message) on a fault.
+    bool open();
+    // The database is open, or was locked and opens now; otherwise says so (false).
+    bool opened();
     // The database is open, the counters hold the list and its record set was read (a
     // failed re-read closes it, and the commands then say so rather than fail on it).
     bool countedListUsable();
@@ -122,6 +132,8 @@ private:
     // False when the list at load was beyond what the counters hold: the labels then show
     // the true figures and the counted list takes no changes.
     bool countersValid_ = true;
+    // The file was locked by another program at the last open: the next command tries again.
+    bool openAgain_ = false;
     std::int64_t shownCount_ = 0, shownTotal_ = 0;
 };
 

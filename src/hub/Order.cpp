@@ -8,6 +8,7 @@
 #include "hub/OrderIcons.h"
 #include "platform/data/DataGrid.h"
 #include "platform/forms/Handlers.h"
+#include "platform/forms/IdleSteps.h"
 #include "platform/forms/SharedIcons.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
@@ -251,7 +252,12 @@ void Order::show() {
         controls_.get<QRadioButton>(arrayMemberName("optCode", materials_.CurrentGroup))->setChecked(true);
         QObject::connect(form_, &FormWindow::closing, form_, [this] { controls_ = Controls(); });
         connectHandlers();
-        if (!loaded_) Form_Load();
+        if (!loaded_) {
+            Form_Load();
+            // The order of all groups, in the background once the window shows: a first
+            // "All" then finds it ready.
+            runAfterFirstPaint(form_, {[this] { materials_.prepareAllGroups(); }});
+        }
     }
     form_->show();
     form_->raise();

@@ -4,13 +4,21 @@
 #include "platform/data/Database.h"
 #include "platform/forms/Dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+
+// Thai in failure messages, not code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vantor {
 namespace {
 
 namespace mt = materials_texts;
+using test::fileBytes;
 using test::TestDatabase;
 using Rows = std::vector<QVariantList>;
 
@@ -68,30 +76,75 @@ TEST_F(MaterialsTest, LoadShowsGroupZeroAndCountsTheList) {
     EXPECT_EQ(m().dat1.rowCount(), 0);
 }
 
-// Whatever is wrong with the file, one message names it; the lists stay empty and every
-// list command says that the database is not open.
-TEST_F(MaterialsTest, ADatabaseThatCannotServeGivesOneMessageAndCommandsSaySo) {
+// Whatever is wrong with the file, one message names the file and the cause, with the
+// engine's own words on the second line where the engine has any; the file is left byte for
+// byte as it was, the lists stay empty and every list command says that the database is not
+// open.
+TEST_F(MaterialsTest, EachDatabaseFaultIsNamedAndTheFileStaysAsItWas) {
     struct Case {
         const char* what;
-        QString sql;         // run on a fresh database before the load
-        bool remove = false;
+        std::function<void(TestDatabase&)> arrange;
+        QString cause;   // in the first line, after the path or around it
+        QString engine;  // the second line; empty: the program found the fault itself
+    };
+    auto overwrite = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
     };
     const Case cases[] = {
-        {"missing file", {}, true},
-        {"missing table", "DROP TABLE data2"},
-        {"missing field", "DROP TABLE data1; CREATE TABLE data1 (name TEXT, kind INTEGER)"},
-        {"one field only", "DROP TABLE data2; CREATE TABLE data2 (Name TEXT)"},
+        {"missing file", [](TestDatabase& db) { QFile::remove(db.path); },
+         "ไม่พบแฟ้มฐานข้อมูลรายการวัสดุ", "unable to open database file"},
+        {"a folder",
+         [](TestDatabase& db) {
+             QFile::remove(db.path);
+             QDir().mkdir(db.path);
+         },
+         "เป็นโฟลเดอร์ ไม่ใช่แฟ้มฐานข้อมูลรายการวัสดุ", "unable to open database file"},
+        {"zero bytes", [&](TestDatabase& db) { overwrite(db.path, {}); }, "เป็นแฟ้มว่าง (0 ไบต์) ไม่ใช่ฐานข้อมูล", ""},
+        {"truncated",
+         [](TestDatabase& db) {
+             QFile file(db.path);
+             ASSERT_GT(file.size(), 8 * 4096) << "the fixture spans too few pages to cut";
+             file.resize(file.size() / 2);
+         },
+         "ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย", "database disk image is malformed"},
+        {"random bytes",
+         [&](TestDatabase& db) {
+             QByteArray bytes(8192, 0);
+             QRandomGenerator noise(20);
+             for (char& b : bytes) b = static_cast<char>(noise.bounded(256));
+             overwrite(db.path, bytes);
+         },
+         "ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย", "file is not a database"},
+        {"missing table", [](TestDatabase& db) { db.run("DROP TABLE data2"); }, "ไม่มีตาราง data2", "no such table: data2"},
+        {"missing field",
+         [](TestDatabase& db) { db.run("DROP TABLE data1; CREATE TABLE data1 (name TEXT, kind INTEGER)"); },
+         "ตาราง data1 ในแฟ้มฐานข้อมูลรายการวัสดุ", "no such column: code"},
+        {"one field only", [](TestDatabase& db) { db.run("DROP TABLE data2; CREATE TABLE data2 (Name TEXT)"); },
+         "ไม่มีช่องข้อมูลที่ 2", ""},
     };
+    std::vector<TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 2000; ++i) catalogue.push_back({i % 10, padded(QStringLiteral("วัสดุที่ %1").arg(i))});
     for (const Case& c : cases) {
-        TestDatabase db({{0, padded("ปูน")}}, {{"ปูน", 3}});
-        if (!c.sql.isEmpty()) db.run(c.sql);
-        if (c.remove) QFile::remove(db.path);
+        TestDatabase db(catalogue, {{"ปูน", 3}});
+        c.arrange(db);
+        const bool file = QFileInfo(db.path).isFile();
+        const QByteArray before = fileBytes(db.path);
         Window run(db.path);
-        ASSERT_EQ(run.dialogs.messages(), QStringList{mt::openFailed(db.path)}) << c.what;
-        EXPECT_TRUE(run.dialogs.messages()[0].contains(db.path)) << c.what;
+        ASSERT_EQ(run.dialogs.messages().size(), 1) << c.what;
+        const QStringList lines = run.dialogs.messages()[0].split('\n');
+        EXPECT_EQ(run.dialogs.calls[0].icon, Dialogs::Icon::Critical) << c.what;
+        EXPECT_TRUE(lines[0].contains(db.path)) << c.what;
+        EXPECT_TRUE(lines[0].contains(c.cause)) << c.what << ": " << lines[0].toStdString();
+        if (c.engine.isEmpty()) EXPECT_EQ(lines.size(), 2) << c.what;
+        else EXPECT_EQ(lines.value(1), c.engine) << c.what;
+        EXPECT_EQ(lines.last(), "รายการวัสดุจึงใช้ไม่ได้ ส่วนอื่นของโปรแกรมยังใช้ได้ตามปกติ") << c.what;
+        EXPECT_EQ(QFileInfo(db.path).isFile(), file) << c.what << ": the open made or removed a file";
+        EXPECT_EQ(fileBytes(db.path), before) << c.what << ": the open changed the file";
+        EXPECT_FALSE(QFileInfo::exists(db.path + "-journal")) << c.what;
         EXPECT_FALSE(run.materials.isOpen()) << c.what;
         EXPECT_EQ(run.count, "0") << c.what;
-        EXPECT_FALSE(QFile::exists(db.path) && c.remove) << "the open created the file";
 
         run.dialogs.calls.clear();
         run.materials.chooseGroup(2);
@@ -103,14 +156,43 @@ TEST_F(MaterialsTest, ADatabaseThatCannotServeGivesOneMessageAndCommandsSaySo) {
         EXPECT_EQ(run.dialogs.messages(), QStringList(6, mt::kNotOpen)) << c.what;
         EXPECT_NO_THROW(run.materials.close());
     }
+}
 
-    QTemporaryDir dir;
-    QFile garbage(dir.filePath("vantor.db"));
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write("this is not a database, only some text of the right length..........");
-    garbage.close();
-    Window run(garbage.fileName());
-    EXPECT_EQ(run.dialogs.messages(), QStringList{mt::openFailed(garbage.fileName())});
+// A file that another program holds locked is named so; once the lock is gone the next list
+// command opens it, and the lists and counters are as if it had opened at the start.
+TEST_F(MaterialsTest, AFileLockedAtStartOpensAtTheNextCommandOnceFree) {
+    TestDatabase db({{0, padded("ปูน")}, {3, padded("อิฐมอญ")}, {3, padded("อิฐบล็อก")}}, {{"ปูน", 5}, {"หิน", 7}});
+    const QByteArray before = fileBytes(db.path);
+    test::LockedByAnotherProgram lock(db.path);
+    ASSERT_TRUE(lock.locked());
+    Window run(db.path);
+    ASSERT_EQ(run.dialogs.messages().size(), 1);
+    const QStringList lines = run.dialogs.messages()[0].split('\n');
+    EXPECT_EQ(lines[0], "แฟ้มฐานข้อมูลรายการวัสดุ " + db.path + " ถูกโปรแกรมอื่นล็อกไว้");
+    EXPECT_EQ(lines.value(1), "database is locked");
+    EXPECT_TRUE(lines.last().contains("คำสั่งรายการวัสดุครั้งถัดไปจะเปิดแฟ้มอีกครั้ง"));
+    EXPECT_FALSE(run.materials.isOpen());
+    EXPECT_EQ(fileBytes(db.path), before);
+
+    // Still locked: the command says so again and does nothing else.
+    run.dialogs.calls.clear();
+    run.materials.addCounted("ปูน", "1");
+    ASSERT_EQ(run.dialogs.messages().size(), 1);
+    EXPECT_TRUE(run.dialogs.messages()[0].contains("ถูกโปรแกรมอื่นล็อกไว้"));
+
+    lock.release();
+    run.dialogs.calls.clear();
+    run.materials.chooseGroup(3);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    ASSERT_TRUE(run.materials.isOpen());
+    EXPECT_EQ(run.materials.dat1.recordSource(), catalogueRecordSource(3));
+    EXPECT_EQ(run.materials.dat1.rowCount(), 2);
+    EXPECT_EQ(run.nameBox, padded("อิฐบล็อก"));
+    EXPECT_EQ(run.count, "2");
+    EXPECT_EQ(run.sum, "12");
+    EXPECT_TRUE(run.materials.dat2.pastTheEnd());
+    run.materials.addCounted("ปูน", "1");
+    EXPECT_EQ(db.rows("data2"), (Rows{{"ปูน", 6}, {"หิน", 7}}));
 }
 
 TEST_F(MaterialsTest, AListBeyondTheCountersIsShownTrulyAndTakesNoChanges) {
@@ -203,6 +285,34 @@ TEST_F(MaterialsTest, AddingANameAsksUntilANewNameOrNothing) {
     m().addCatalogueName();
     ASSERT_EQ(dialogs().calls.size(), 2u);
     EXPECT_EQ(dialogs().calls[1].text, mt::kChooseGroup);
+}
+
+// The 30-character cut never splits a character written as two UTF-16 units: such a
+// character that would be split goes whole and a blank fills its place; the name goes into
+// the file and comes back exactly.
+TEST_F(MaterialsTest, TheCutOfANameNeverSplitsACharacter) {
+    const QString brick = QString::fromUtf8("\xF0\x9F\xA7\xB1");  // one character, two units
+    ASSERT_EQ(brick.size(), 2);
+    const QString t28(28, QChar(u'ก')), t29(29, QChar(u'ก'));
+    const struct {
+        QString answer, stored;
+    } cases[] = {
+        {t29 + brick, t29 + " "},             // the pair would be split at the 30th unit
+        {t29 + brick + "ขขข", t29 + " "},
+        {t28 + brick, t28 + brick},           // it ends at the 30th unit: kept whole
+        {t28 + brick + "ข", t28 + brick},
+        {brick + brick, (brick + brick).leftJustified(30, ' ')},
+        {t29 + "ขค", t29 + "ข"},              // single units cut as before
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(catalogueName(c.answer), c.stored) << c.answer.toStdString();
+        start({}, {});
+        m().chooseGroup(1);
+        dialogs().inputs = {c.answer};
+        m().addCatalogueName();
+        EXPECT_EQ(db->rows("data1"), (Rows{{1, c.stored}})) << c.answer.toStdString();
+        EXPECT_FALSE(db->rows("data1")[0][1].toString().contains(QChar::ReplacementCharacter));
+    }
 }
 
 TEST_F(MaterialsTest, DeletingACatalogueNameAsksAndThenShowsTheGroupsFirstName) {
@@ -335,14 +445,16 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     start({{0, padded("ปูน")}}, {{"ปูน", 5}, {"หิน", 7}});
     test::ReadOnlyFile readOnly(db->path);
     if (!readOnly.made()) GTEST_SKIP() << "this machine lets the test user write any file";
+    // The catalogue's add first: its duplicate search reads the file, which a write refused
+    // half-way (as the file system refuses them here) leaves unreadable until undone.
+    dialogs().inputs = {"ทราย"};
+    m().addCatalogueName();
     m().dat2.moveTo(1);
     m().addCounted("ปูน", "3");
     m().addCounted("ทราย", "3");
     dialogs().answers = {true};
     m().deleteCurrentCounted();
     m().deleteCountedRows({0});
-    dialogs().inputs = {"ทราย"};
-    m().addCatalogueName();
     dialogs().answers = {true};
     m().deleteCatalogueName();
     EXPECT_EQ(messages(), QStringList(6, mt::writeFailed(db->path)));
@@ -401,6 +513,91 @@ TEST_F(MaterialsTest, ARestartShowsTheSameListAndCounters) {
     EXPECT_EQ(m().dat2.value(0, 1).toInt(), 12);
     EXPECT_EQ(run->count, "2");
     EXPECT_EQ(run->sum, "1,512");
+}
+
+// The file the build places is plain SQLite: the sqlite3 tool checks it, lists the catalogue
+// by name and adds a name; the program then shows that name in its place.
+TEST(StarterCatalogue, ThePlainSqliteToolChecksListsAndWritesIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    Database::createFromScript(path, test::schemaScript() + test::starterCatalogueScript());
+    EXPECT_EQ(test::sqliteTool(path, "PRAGMA integrity_check"), "ok\n");
+    const std::optional<QString> listed = test::sqliteTool(path, "SELECT name FROM data1 WHERE code = 3 ORDER BY name");
+    ASSERT_TRUE(listed);
+    EXPECT_GE(listed->count('\n'), 5);
+    ASSERT_TRUE(test::sqliteTool(path, "INSERT INTO data1 (code, name) VALUES (3, 'กบไสไม้')"));
+    EXPECT_EQ(test::sqliteTool(path, "PRAGMA integrity_check"), "ok\n");
+
+    ScriptedDialogs dialogs;
+    Materials materials(dialogs);
+    materials.load(path);
+    materials.chooseGroup(3);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    QStringList shown;
+    for (int row = 0; row < materials.dat1.rowCount(); ++row) shown << materials.dat1.value(row, 1).toString();
+    EXPECT_EQ(shown.first(), "กบไสไม้");
+    for (int row = 1; row < shown.size(); ++row) EXPECT_LE(compareThai(shown[row - 1], shown[row]), 0);
+}
+
+// A file made with the sqlite3 tool alone, without the program's schema (UTF-8, no index),
+// lists in Thai order, letter case ignored; names the tool adds while the program runs show
+// in their places at the next list command.
+TEST_F(MaterialsTest, AFileMadeWithTheSqliteToolListsInThaiOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    ASSERT_TRUE(test::sqliteTool(path, "CREATE TABLE data1 (code INTEGER, name TEXT); CREATE TABLE data2 (Name TEXT, Unit INTEGER);"
+                                       "INSERT INTO data1 VALUES (0, 'งานดิน'), (0, 'เข็มหมุด'), (0, 'กบไสไม้'), (1, 'cement'),"
+                                       " (1, 'apple'), (1, 'Brick'), (2, 'ขวาน');"));
+    Window run(path);
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < run.materials.dat1.rowCount(); ++row) names << run.materials.dat1.value(row, 1).toString();
+        return names;
+    };
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "เข็มหมุด", "งานดิน"}));
+    EXPECT_EQ(run.nameBox, "กบไสไม้");
+    run.materials.chooseGroup(1);
+    EXPECT_EQ(shown(), QStringList({"apple", "Brick", "cement"}));
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "ขวาน", "เข็มหมุด", "งานดิน", "apple", "Brick", "cement"}));
+
+    ASSERT_TRUE(test::sqliteTool(path, "INSERT INTO data1 VALUES (0, 'ค้อน'), (1, 'Anchor')"));
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "ขวาน", "เข็มหมุด", "ค้อน", "งานดิน", "Anchor", "apple", "Brick", "cement"}));
+    run.materials.chooseGroup(0);
+    EXPECT_EQ(shown(), QStringList({"กบไสไม้", "เข็มหมุด", "ค้อน", "งานดิน"}));
+    run.dialogs.inputs = {"ค้อน"};
+    run.materials.addCatalogueName();
+    EXPECT_EQ(shown().size(), 5);  // "ค้อน" as stored by the tool is shorter: no duplicate
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+}
+
+// A file made by earlier builds declares the program's collation on the names and indexes
+// them with it: it still opens, lists in Thai order and takes adds and deletes.
+TEST_F(MaterialsTest, AFileThatDeclaresTheThaiCollationStillWorks) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vantor.db");
+    Database::createFromScript(path, "PRAGMA encoding = 'UTF-16';"
+                                     "CREATE TABLE data1 (code INTEGER, name TEXT COLLATE THAI);"
+                                     "CREATE INDEX data1_code_name ON data1 (code, name);"
+                                     "CREATE INDEX data1_name_code ON data1 (name, code);"
+                                     "CREATE TABLE data2 (Name TEXT, Unit INTEGER);"
+                                     "INSERT INTO data1 VALUES (0, 'ไม้แบบ'), (0, 'Cement'), (0, 'กาว');");
+    Window run(path);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    run.dialogs.inputs = {"ขวาน"};
+    run.materials.addCatalogueName();
+    QStringList shown;
+    for (int row = 0; row < run.materials.dat1.rowCount(); ++row) shown << run.materials.dat1.value(row, 1).toString();
+    EXPECT_EQ(shown, QStringList({"กาว", padded("ขวาน"), "ไม้แบบ", "Cement"}));
+    run.materials.dat1.moveTo(2);
+    run.dialogs.answers = {true};
+    run.materials.deleteCatalogueName();
+    EXPECT_EQ(run.materials.dat1.rowCount(), 3);
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_EQ(run.materials.dat1.rowCount(), 3);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
 }
 
 TEST(StarterCatalogue, HoldsAllTenGroupsOfThirtyCharacterNamesAndAnEmptyList) {

@@ -198,7 +198,8 @@ TEST_F(OrderMaterials, WithoutItsDatabaseTheWindowWorksOn) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("vantor.db");
     open(missing);
-    ASSERT_EQ(t.dialogs.messages(), QStringList{mt::openFailed(missing)});
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_TRUE(t.dialogs.messages()[0].startsWith("ไม่พบแฟ้มฐานข้อมูลรายการวัสดุ " + missing + "\n"));
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(c().text("lblCount"), "0");
     t.dialogs.calls.clear();

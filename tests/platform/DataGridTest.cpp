@@ -4,6 +4,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,42 @@ TEST_F(BoundList, TheGridShowsTheRecordSetAndFollowsTheCurrentRow) {
     EXPECT_FALSE(model->headerData(1, Qt::Vertical, Qt::DecorationRole).isNull());
     source.close();
     EXPECT_EQ(model->rowCount(), 0);
+}
+
+// A long ordered list reaches the view a batch at a time as it scrolls; a current row
+// further on (a search, the navigation bar's last row) is brought in first.
+TEST(DataGridFetch, RowsComeIntoTheViewAsTheyAreNeeded) {
+    std::vector<test::TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 1000; ++i) catalogue.push_back({0, QStringLiteral("วัสดุ %1").arg(i, 4, 10, QLatin1Char('0'))});
+    test::TestDatabase db(catalogue);
+    auto database = Database::open(db.path);
+    DataSource source;
+    source.setDatabase(database.get());
+    source.setRecordSource("select * from data1 order by name");
+    source.refresh();
+    DataGrid grid;
+    grid.resize(300, 400);
+    grid.bind(source, {{.header = "รายการ", .field = "name"}});
+    QAbstractItemModel* model = grid.model();
+    EXPECT_EQ(model->rowCount(), DataGridModel::kFetchBatch);
+    EXPECT_TRUE(model->canFetchMore({}));
+    EXPECT_EQ(model->index(255, 0).data().toString(), "วัสดุ 0255");
+
+    grid.show();
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+    EXPECT_GT(model->rowCount(), DataGridModel::kFetchBatch);
+    EXPECT_LT(model->rowCount(), 1000);
+
+    DataNavigator bar;
+    bar.bind(source);
+    bar.button("Last")->click();
+    EXPECT_EQ(model->rowCount(), 1000);
+    EXPECT_EQ(grid.currentIndex().row(), 999);
+    EXPECT_EQ(grid.currentIndex().data().toString(), "วัสดุ 0999");
+    EXPECT_FALSE(model->canFetchMore({}));
+    source.refresh();
+    EXPECT_EQ(model->rowCount(), DataGridModel::kFetchBatch);
 }
 
 } // namespace

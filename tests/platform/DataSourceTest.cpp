@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// Thai in failure messages, not code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace vantor {
 namespace {
 
@@ -65,6 +68,116 @@ TEST(Database, NamesSortInThaiDictionaryOrderIgnoringCase) {
     EXPECT_EQ(names(source, 1), QStringList({"กก", "ก้อน", "กา", "เกม", "ไก่", "ขา", "apple", "bolt", "Cement", "Zinc"}));
     EXPECT_EQ(compareThai(u"cement", u"CEMENT"), 0);
     EXPECT_LT(compareThai(u"เกม", u"ขา"), 0);
+}
+
+// The order the program gives equals compareThai pair by pair, whatever the names: leading
+// vowels, tone and other marks, letter case, blanks, Latin and Thai mixed, Thai and Arabic
+// digits, characters of two UTF-16 units; equal names keep the table's order, and a row
+// without a name comes first. The sort keys behind it compare as compareThai does.
+TEST(ThaiOrder, EqualsCompareThaiExactly) {
+    const QStringList names = {
+        "กา", "ก่า", "ก้า", "ก๊า", "ก๋า", "กาก", "เกา", "แก", "ไก่", "ใกล้", "โกง", "เก", "เก่", "ขา", "ฃา", "คา", "ฅา",
+        "ฤดู", "ฤๅษี", "ลือ", "ฦๅ", "กํา", "กำ", "ก์", "การ์ด", "apple", "Apple", "APPLE", "Brick", "brick ", " brick",
+        "cement", "Cement", "ท่อ PVC 1\"", "ท่อ pvc 1\"", "ท่อPVC", "10 มม.", "9 มม.", "๑๐ มม.", "๙ มม.", "",
+        "กา", "Joe's", "O'Brien", "École", "ecole", QString::fromUtf8("\xF0\x9F\xA7\xB1 อิฐ"), "อิฐ", "ฮา", "ๆ", "-",
+        "ปูนซีเมนต์ปอร์ตแลนด์ 50 กก.   ", "ปูนซีเมนต์ปอร์ตแลนด์ 50 กก."};
+    std::vector<TestDatabase::CatalogueRow> rows;
+    for (const QString& name : names) rows.push_back({0, name});
+    TestDatabase db(rows);
+    db.run("INSERT INTO data1 (code, name) VALUES (0, NULL)");
+    auto database = Database::open(db.path);
+    DataSource source;
+    source.setDatabase(database.get());
+    source.setRecordSource("select * from data1 where code=0 order by name");
+    source.refresh();
+
+    // The same names sorted by compareThai itself, equal ones in the order they were stored.
+    QStringList expected = names;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return compareThai(a, b) < 0; });
+    ASSERT_EQ(source.rowCount(), names.size() + 1);
+    EXPECT_TRUE(source.value(0, 1).isNull());
+    QStringList shown;
+    for (int row = 1; row < source.rowCount(); ++row) shown << source.value(row, 1).toString();
+    EXPECT_EQ(shown, expected);
+
+    std::string a, b;
+    for (const QString& x : names)
+        for (const QString& y : names) {
+            thaiSortKey(x, a);
+            thaiSortKey(y, b);
+            const int byKey = a.compare(b), byCompare = compareThai(x, y);
+            EXPECT_EQ((byKey > 0) - (byKey < 0), (byCompare > 0) - (byCompare < 0)) << x.toStdString() << " / " << y.toStdString();
+        }
+}
+
+// The order kept for the session follows the program's own writes (adds, deletes, a name
+// changed, a row added outside the shown group) and another connection's changes: each
+// list equals the one a fresh connection computes. An order computed ahead in the background
+// is taken over when nothing changed since, and passed over when something did.
+TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
+    const QStringList words = {"ปูน", "เหล็ก", "ไม้", "อิฐ", "Steel", "pipe", "กระเบื้อง", "แผ่น", "ท่อ"};
+    std::vector<TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 300; ++i)
+        catalogue.push_back({i % 3, words[i % words.size()] + QStringLiteral(" เบอร์ %1").arg(i % 40)});
+    TestDatabase db(catalogue);
+    auto database = Database::open(db.path);
+    const QString allSource = "select * from data1 order by name";
+    const QString groupSource = "select * from data1 where code = 1 order by name";
+    // A list as rowid-free text: code and name of every row, in order.
+    auto listed = [](const DataSource& s) {
+        QStringList lines;
+        for (int row = 0; row < s.rowCount(); ++row) lines << s.value(row, 0).toString() + "|" + s.value(row, 1).toString();
+        return lines;
+    };
+    auto fresh = [&](const QString& recordSource) {
+        auto other = Database::open(db.path);
+        DataSource s;
+        s.setDatabase(other.get());
+        s.setRecordSource(recordSource);
+        s.refresh();
+        return listed(s);
+    };
+    DataSource all, group;
+    all.setDatabase(database.get());
+    all.setRecordSource(allSource);
+    group.setDatabase(database.get());
+    group.setRecordSource(groupSource);
+    auto check = [&](const char* step) {
+        all.refresh();
+        group.refresh();
+        EXPECT_EQ(listed(all), fresh(allSource)) << step;
+        EXPECT_EQ(listed(group), fresh(groupSource)) << step;
+    };
+    check("first computed");
+
+    group.addRow({1, "ข้าวเหนียว"});
+    group.addRow({2, "กก"});  // another group: in all, not in group 1
+    group.addRow({1, "ปูน เบอร์ 7"});  // a name there already
+    check("adds");
+    group.deleteRows({0, 5, group.rowCount() - 1});
+    check("deletes");
+    group.saveRow(3, {1, "aaa"});
+    group.saveRow(4, {2, "ฮา"});  // changes group
+    check("changes");
+
+    db.run("INSERT INTO data1 VALUES (1, 'กข'); DELETE FROM data1 WHERE rowid = 7; "
+           "UPDATE data1 SET name = 'zz' WHERE rowid = 9");
+    check("another connection's changes");
+
+    all.prepare(allSource);
+    group.addRow({0, "ก"});  // after the preparation began: what it computed is stale
+    check("prepared, then changed");
+    all.close();
+    {
+        // A list shown anew after the order was computed ahead, on a fresh connection.
+        auto other = Database::open(db.path);
+        DataSource ahead;
+        ahead.setDatabase(other.get());
+        ahead.prepare(allSource);
+        ahead.setRecordSource(allSource);
+        ahead.refresh();
+        EXPECT_EQ(listed(ahead), fresh(allSource));
+    }
 }
 
 TEST(DataSource, RefreshMovesAndReadsByPosition) {

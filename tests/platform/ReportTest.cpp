@@ -349,6 +349,12 @@ TEST_F(ReportFixture, EveryFailureIsToldInThaiAndPrintsNothing) {
              f.press();
          },
          {QStringLiteral("แฟ้มฐานข้อมูล"), QStringLiteral("ไม่ได้")}},
+        {"a file locked by another program",
+         [](ReportFixture& f) {
+             test::LockedByAnotherProgram lock(f.database());
+             f.press();
+         },
+         {QStringLiteral("ถูกโปรแกรมอื่นล็อกไว้"), QStringLiteral("database is locked")}},
         {"a quantity that is no number",
          [](ReportFixture& f) {
              f.db.run(QStringLiteral("UPDATE data2 SET Unit = 'ห้า' WHERE rowid = 2"));

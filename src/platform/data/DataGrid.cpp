@@ -1,6 +1,7 @@
 #include "platform/data/DataGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/data/Database.h"
 #include "platform/forms/Twips.h"
 
 #include <QGuiApplication>
@@ -61,12 +62,30 @@ DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns
     connect(&source_, &DataSource::rowsReset, this, [this] {
         beginResetModel();
         marked_ = -1;
+        fetched_ = std::min(source_.rowCount(), kFetchBatch);
         endResetModel();
     });
     connect(&source_, &DataSource::repositioned, this, &DataGridModel::markCurrent);
+    fetched_ = std::min(source_.rowCount(), kFetchBatch);
 }
 
-int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : source_.rowCount(); }
+int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : fetched_; }
+
+bool DataGridModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && fetched_ < source_.rowCount();
+}
+
+void DataGridModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent)) fetchUpTo(fetched_ + kFetchBatch - 1);
+}
+
+void DataGridModel::fetchUpTo(int row) {
+    const int last = std::min(row, source_.rowCount() - 1);
+    if (last < fetched_) return;
+    beginInsertRows(QModelIndex(), fetched_, last);
+    fetched_ = last + 1;
+    endInsertRows();
+}
 
 int DataGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -79,7 +98,12 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     const int position = source_.fieldPosition(column.field);
     if (position < 0) return {};
-    const QVariant value = source_.value(index.row(), position);
+    QVariant value;
+    try {
+        value = source_.value(index.row(), position);
+    } catch (const DatabaseError&) {
+        return {};  // a row the file cannot give now (locked, say) shows empty until painted again
+    }
     if (value.isNull()) return QString();
     return column.format ? column.format(value) : value.toString();
 }
@@ -103,7 +127,7 @@ void DataGridModel::markCurrent() {
     const int previous = marked_;
     marked_ = source_.currentRow();
     if (previous >= 0 && previous < rowCount()) emit headerDataChanged(Qt::Vertical, previous, previous);
-    if (marked_ >= 0) emit headerDataChanged(Qt::Vertical, marked_, marked_);
+    if (marked_ >= 0 && marked_ < rowCount()) emit headerDataChanged(Qt::Vertical, marked_, marked_);
 }
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
@@ -155,6 +179,7 @@ void DataGrid::followSource() {
     if (row < 0) {
         selectionModel()->clearCurrentIndex();
     } else {
+        model_->fetchUpTo(row);
         const QModelIndex index = model_->index(row, column);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         scrollTo(index);

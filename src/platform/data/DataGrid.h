@@ -24,13 +24,21 @@ struct GridColumn {
 };
 
 // The rows of a data source's record set, read-only, with the current row marked in the
-// row selectors.
+// row selectors. The view is given the rows a batch at a time, as they come into view
+// (canFetchMore and fetchMore), and each row is read only when shown.
 class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    static constexpr int kFetchBatch = 256;
+
     DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent = nullptr);
 
+    // The rows given to the view so far.
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // Gives the view the rows up to this one (the current row may lie further on).
+    void fetchUpTo(int row);
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -44,6 +52,7 @@ private:
     DataSource& source_;
     std::vector<GridColumn> columns_;
     int marked_ = -1;
+    int fetched_ = 0;
 };
 
 // A read-only grid bound to a data source: row selectors, a vertical scroll bar, cells

@@ -23,9 +23,15 @@ bool isTableName(const QString& recordSource) {
     return identifier.match(recordSource.trimmed()).hasMatch();
 }
 
-[[noreturn]] void fail(const QString& what, const QSqlQuery& query) {
-    throw DatabaseError((what + QStringLiteral(": ") + query.lastError().text()).toStdString());
+// A declared type that gives a field text affinity, by the engine's own rules.
+bool textAffinity(const QString& declaredType) {
+    const QString type = declaredType.toUpper();
+    if (type.contains(QLatin1String("INT"))) return false;
+    return type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+           type.contains(QLatin1String("TEXT"));
 }
+
+[[noreturn]] void fail(const QString& what, const QSqlQuery& query) { throw databaseError(what, query.lastError()); }
 
 } // namespace
 
@@ -35,37 +41,71 @@ int DataSource::fieldPosition(const QString& name) const {
     return -1;
 }
 
+std::optional<DataSource::Ordered> DataSource::orderedSelect(const QString& recordSource) const {
+    std::optional<OrderedSelect> select = parseOrderedSelect(recordSource);
+    if (!select || !database_) return std::nullopt;
+    QSqlQuery query(database_->connection());
+    query.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    query.addBindValue(select->table);
+    if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource, query);
+    Ordered ordered{*select, {}};
+    bool text = false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        ordered.fields.push_back(name);
+        if (name.compare(select->field, Qt::CaseInsensitive) == 0) text = textAffinity(query.value(1).toString());
+    }
+    // No such table or field, or one of numbers: the engine runs the text as written (and
+    // says what is missing).
+    if (!text) return std::nullopt;
+    return ordered;
+}
+
 void DataSource::refresh() {
     close();
     if (!database_) throw DatabaseError("the data source has no database");
-    const QString select = isTableName(recordSource_)
-                               ? QStringLiteral("SELECT * FROM ") + quoted(recordSource_.trimmed())
-                               : recordSource_;
-    QSqlQuery query(database_->connection());
-    query.setForwardOnly(true);
-    if (!query.exec(select)) fail(QStringLiteral("cannot read ") + recordSource_, query);
-    const QSqlRecord record = query.record();
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i) names.push_back(record.fieldName(i));
-    std::vector<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i) row.push_back(query.value(i));
-        rows.push_back(std::move(row));
+    if (const std::optional<Ordered> ordered = orderedSelect(recordSource_)) {
+        rowids_ = database_->thaiOrder().rows(ordered->select);
+        rows_.assign(rowids_.size(), QVariantList());
+        fieldNames_ = ordered->fields;
+        ordered_ = ordered->select;
+    } else {
+        const QString select = isTableName(recordSource_)
+                                   ? QStringLiteral("SELECT * FROM ") + quoted(recordSource_.trimmed())
+                                   : recordSource_;
+        QSqlQuery query(database_->connection());
+        query.setForwardOnly(true);
+        if (!query.exec(select)) fail(QStringLiteral("cannot read ") + recordSource_, query);
+        const QSqlRecord record = query.record();
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i) names.push_back(record.fieldName(i));
+        std::vector<QVariantList> rows;
+        while (query.next()) {
+            QVariantList row;
+            row.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i) row.push_back(query.value(i));
+            rows.push_back(std::move(row));
+        }
+        if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
+        fieldNames_ = std::move(names);
+        rows_ = std::move(rows);
     }
-    if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
-    fieldNames_ = std::move(names);
-    rows_ = std::move(rows);
     open_ = true;
     emit rowsReset();
     setCurrent(rows_.empty() ? -1 : 0);
+}
+
+void DataSource::prepare(const QString& recordSource) const {
+    if (const std::optional<Ordered> ordered = orderedSelect(recordSource))
+        database_->thaiOrder().prepare(ordered->select);
 }
 
 void DataSource::close() {
     const bool wasOpen = open_;
     open_ = false;
     rows_.clear();
+    rowids_.clear();
+    ordered_.reset();
     fieldNames_.clear();
     if (wasOpen) emit rowsReset();
     if (current_ != -1 || wasOpen) setCurrent(-1);
@@ -90,10 +130,54 @@ QVariant DataSource::field(int position) const {
 QVariant DataSource::value(int row, int position) const {
     if (row < 0 || row >= rowCount() || position < 0 || position >= fieldCount())
         throw DatabaseError("no such row or field");
-    return rows_[static_cast<size_t>(row)][position];
+    return this->row(row)[position];
+}
+
+// A row of the record set, read from the table by its rowid the first time it is needed.
+const QVariantList& DataSource::row(int row) const {
+    QVariantList& values = rows_[static_cast<size_t>(row)];
+    if (!values.isEmpty()) return values;
+    QSqlQuery query(database_->connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT * FROM ") + quoted(ordered_->table) + QStringLiteral(" WHERE rowid = ?"));
+    query.addBindValue(rowids_[static_cast<size_t>(row)]);
+    if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource_, query);
+    QVariantList read;
+    const bool found = query.next();
+    for (int i = 0; i < fieldCount(); ++i) read.push_back(found ? query.value(i) : QVariant());
+    if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
+    values = std::move(read);
+    return values;
+}
+
+int DataSource::findFirst(int position, const QString& text) const {
+    if (position < 0 || position >= fieldCount()) throw DatabaseError("no such field");
+    if (!ordered_) {
+        for (int row = 0; row < rowCount(); ++row) {
+            const QVariant v = value(row, position);
+            if (!v.isNull() && v.toString() == text) return row;
+        }
+        return -1;
+    }
+    // A bound query finds the rows; the record set's order says which of them comes first.
+    QSqlQuery query(database_->connection());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT rowid FROM ") + quoted(ordered_->table) + QStringLiteral(" WHERE ") +
+                  quoted(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
+                  (ordered_->where.isEmpty() ? QString() : QStringLiteral(" AND (") + ordered_->where + QLatin1Char(')')));
+    query.addBindValue(text);
+    if (!query.exec()) fail(QStringLiteral("cannot search ") + recordSource_, query);
+    std::vector<qint64> found;
+    while (query.next()) found.push_back(query.value(0).toLongLong());
+    if (query.lastError().isValid()) fail(QStringLiteral("cannot search ") + recordSource_, query);
+    if (found.empty()) return -1;
+    for (size_t row = 0; row < rowids_.size(); ++row)
+        if (std::find(found.begin(), found.end(), rowids_[row]) != found.end()) return static_cast<int>(row);
+    return -1;
 }
 
 QString DataSource::writeTable() const {
+    if (ordered_) return ordered_->table;
     if (isTableName(recordSource_)) return recordSource_.trimmed();
     static const QRegularExpression from(QStringLiteral("\\bfrom\\s+(\\w+)"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -102,18 +186,22 @@ QString DataSource::writeTable() const {
     return match.captured(1);
 }
 
-// The first table row, in the table's order, whose every field equals the record-set
-// row's exactly (text compared character for character, whatever the column's collation).
-// Rows equal in every field cannot be told apart, so which of them is found matters not.
+// The table row a write goes to: for an ordered select the row itself, by its rowid; else the
+// first table row, in the table's order, whose every field equals the record-set row's
+// exactly (rows equal in every field cannot be told apart, so which of them is found matters
+// not). Either way the row must still hold the values read (text compared character for
+// character, whatever the field's collation).
 QString DataSource::rowMatch(const QString& table) const {
     QStringList tests;
     for (const QString& name : fieldNames_) tests.push_back(quoted(name) + QStringLiteral(" IS ? COLLATE BINARY"));
+    if (ordered_) return QStringLiteral("rowid = ? AND ") + tests.join(QStringLiteral(" AND "));
     return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
         .arg(quoted(table), tests.join(QStringLiteral(" AND ")));
 }
 
 void DataSource::bindRow(QSqlQuery& query, int row, int first) const {
-    const QVariantList& values = rows_[static_cast<size_t>(row)];
+    if (ordered_) query.bindValue(first++, rowids_[static_cast<size_t>(row)]);
+    const QVariantList& values = this->row(row);
     for (int i = 0; i < values.size(); ++i) query.bindValue(first + i, values[i]);
 }
 
@@ -125,11 +213,14 @@ void DataSource::addRow(const QVariantList& values) {
         names.push_back(quoted(fieldNames_[i]));
         marks.push_back(QStringLiteral("?"));
     }
+    ThaiOrder& order = database_->thaiOrder();
+    order.beforeWrite();
     QSqlQuery query(database_->connection());
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
     if (!query.exec()) fail(QStringLiteral("cannot add to ") + table, query);
+    order.afterWrite(table, {}, {query.lastInsertId().toLongLong()});
 }
 
 void DataSource::saveRow(int row, const QVariantList& values) {
@@ -138,12 +229,20 @@ void DataSource::saveRow(int row, const QVariantList& values) {
     const QString table = writeTable();
     QStringList sets;
     for (int i = 0; i < values.size(); ++i) sets.push_back(quoted(fieldNames_[i]) + QStringLiteral(" = ?"));
+    ThaiOrder& order = database_->thaiOrder();
+    order.beforeWrite();
     QSqlQuery query(database_->connection());
     query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), sets.join(QLatin1Char(',')), rowMatch(table)));
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
     bindRow(query, row, static_cast<int>(values.size()));
     if (!query.exec()) fail(QStringLiteral("cannot save in ") + table, query);
     if (query.numRowsAffected() != 1) throw DatabaseError("the row is no longer in the table");
+    if (ordered_) {
+        const qint64 rowid = rowids_[static_cast<size_t>(row)];
+        order.afterWrite(table, {rowid}, {rowid});
+    } else {
+        order.afterWrite(table);
+    }
 }
 
 void DataSource::deleteRows(const QList<int>& rows) {
@@ -154,6 +253,8 @@ void DataSource::deleteRows(const QList<int>& rows) {
     for (int row : unique)
         if (row < 0 || row >= rowCount()) throw DatabaseError("no such row to delete");
     const QString table = writeTable();
+    ThaiOrder& order = database_->thaiOrder();
+    order.beforeWrite();
     database_->inTransaction([&] {
         QSqlQuery query(database_->connection());
         if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), rowMatch(table))))
@@ -164,6 +265,10 @@ void DataSource::deleteRows(const QList<int>& rows) {
             if (query.numRowsAffected() != 1) throw DatabaseError("a row is no longer in the table");
         }
     });
+    if (!ordered_) return order.afterWrite(table);
+    std::vector<qint64> removed;
+    for (int row : unique) removed.push_back(rowids_[static_cast<size_t>(row)]);
+    order.afterWrite(table, removed, {});
 }
 
 } // namespace vantor

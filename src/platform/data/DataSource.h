@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
+
+#include "platform/data/ThaiOrder.h"
 
 class QSqlQuery;
 
@@ -13,11 +16,16 @@ namespace vantor {
 
 class Database;
 
-// A bound data source: a database, a record source (a select text, run as written, or a
-// table name) and the record set that the record source yields, with a current row.
-// Fields are read and written by position (0 = the first). A refresh reads the rows
-// again; the writes go to the record source's table and take effect in the record set
-// at the next refresh. Every failing read or write throws DatabaseError.
+// A bound data source: a database, a record source (a select text or a table name) and the
+// record set that the record source yields, with a current row. Fields are read and written
+// by position (0 = the first). A refresh reads the rows again; the writes go to the record
+// source's table and take effect in the record set at the next refresh. Every failing read
+// or write throws DatabaseError.
+//
+// A select "select * from <table> [where ...] order by <text field>" yields its rows in Thai
+// order (compareThai), whatever collation the file declares, from the order the database
+// keeps for the session; their values are read when first asked for. Any other text runs
+// as written and is read whole.
 class DataSource : public QObject {
     Q_OBJECT
 public:
@@ -53,9 +61,18 @@ public:
     void moveNext();
     void moveTo(int row);
 
-    // A field of the current row (throws DatabaseError without one) or of any row.
+    // A field of the current row (throws DatabaseError without one) or of any row. A row
+    // that another program deleted since the refresh reads as NULLs.
     QVariant field(int position) const;
     QVariant value(int row, int position) const;
+
+    // The first row of the record set, in its order, whose field at the position holds
+    // exactly this text (every character and letter case); -1 when none does.
+    int findFirst(int position, const QString& text) const;
+
+    // Computes ahead, in the background, the order of a record source this data source may
+    // be given later (an ordered select; any other text is passed over).
+    void prepare(const QString& recordSource) const;
 
     // Adds a row with the given values for the first fields by position, the others at
     // the table's defaults.
@@ -72,6 +89,13 @@ signals:
     void rowsReset();
 
 private:
+    // The record source as an ordered select of a text field, with the table's fields.
+    struct Ordered {
+        OrderedSelect select;
+        QStringList fields;
+    };
+    std::optional<Ordered> orderedSelect(const QString& recordSource) const;
+    const QVariantList& row(int row) const;
     void setCurrent(int row);
     QString writeTable() const;
     // Finds the table row that holds exactly the values of a record-set row.
@@ -82,7 +106,11 @@ private:
     QString recordSource_;
     bool open_ = false;
     QStringList fieldNames_;
-    std::vector<QVariantList> rows_;
+    // The record set's rows; an ordered select's are read when first asked for (an empty
+    // list: not read yet), each by its rowid.
+    mutable std::vector<QVariantList> rows_;
+    std::optional<OrderedSelect> ordered_;
+    std::vector<qint64> rowids_;
     int current_ = -1;
 };
 

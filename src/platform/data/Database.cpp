@@ -1,12 +1,13 @@
 #include "platform/data/Database.h"
 
-#include <QCollator>
+#include "platform/data/ThaiOrder.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
@@ -21,48 +22,70 @@ QString newConnectionName() {
     return QStringLiteral("vantor-db-%1").arg(++counter);
 }
 
-const QCollator& thaiCollator() {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Thai, QLocale::Thailand));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
-int thaiCollationCallback(void*, int lengthA, const void* a, int lengthB, const void* b) {
-    const QStringView viewA(static_cast<const char16_t*>(a), lengthA / 2);
-    const QStringView viewB(static_cast<const char16_t*>(b), lengthB / 2);
-    return compareThai(viewA, viewB);
-}
-
 sqlite3* handleOf(const QSqlDatabase& connection) {
     const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
-std::string describe(const QString& what, const QSqlError& error) {
-    QString text = what;
-    if (error.isValid()) text += QStringLiteral(": ") + error.text();
-    return text.toStdString();
+QString quoted(const QString& identifier) {
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// The engine's result code without its extended part; -1 when the error carries none.
+int engineCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
 }
 
 } // namespace
 
-int compareThai(QStringView a, QStringView b) { return thaiCollator().compare(a, b); }
+DatabaseError DatabaseError::missingTable(const QString& table, const QString& engineText) {
+    DatabaseError error(("no table " + table + ": " + engineText).toStdString(), Cause::MissingTable, engineText);
+    error.table_ = table;
+    return error;
+}
+
+DatabaseError DatabaseError::missingField(const QString& table, const QString& field, int fieldNumber,
+                                          const QString& engineText) {
+    DatabaseError error(("a field missing in " + table + ": " + engineText).toStdString(), Cause::MissingField,
+                        engineText);
+    error.table_ = table;
+    error.field_ = field;
+    error.fieldNumber_ = fieldNumber;
+    return error;
+}
+
+DatabaseError databaseError(const QString& what, int code, const QString& engineText) {
+    using Cause = DatabaseError::Cause;
+    const std::string text = (what + QStringLiteral(": ") + engineText).toStdString();
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DatabaseError(text, Cause::Locked, engineText);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return DatabaseError(text, Cause::NotADatabase, engineText);
+    default: return DatabaseError(text, Cause::Other, engineText);
+    }
+}
+
+DatabaseError databaseError(const QString& what, const QSqlError& error) {
+    return databaseError(what, engineCode(error), error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
 
 void registerThaiCollation(const QSqlDatabase& connection) {
     sqlite3* handle = handleOf(connection);
     if (!handle) throw DatabaseError("no SQLite connection to register the THAI collation on");
-    if (sqlite3_create_collation(handle, kThaiCollation, SQLITE_UTF16, nullptr, thaiCollationCallback) != SQLITE_OK)
-        throw DatabaseError(std::string("THAI collation: ") + sqlite3_errmsg(handle));
+    if (!registerThaiCollation(handle)) throw DatabaseError(std::string("THAI collation: ") + sqlite3_errmsg(handle));
 }
 
 Database::Database(QString path, QString connectionName)
     : path_(std::move(path)), connectionName_(std::move(connectionName)) {}
 
 Database::~Database() {
+    order_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isValid()) db.close();
@@ -73,20 +96,32 @@ Database::~Database() {
 QSqlDatabase Database::connection() const { return QSqlDatabase::database(connectionName_, false); }
 
 std::unique_ptr<Database> Database::open(const QString& path) {
+    using Cause = DatabaseError::Cause;
     const QString name = newConnectionName();
     std::unique_ptr<Database> database(new Database(path, name));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // The URI form with mode=rw opens for reading and writing and never creates the file.
-    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const QFileInfo file(path);
+    const QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
     db.setDatabaseName(uri + QStringLiteral("?mode=rw"));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) throw DatabaseError(describe(QStringLiteral("cannot open ") + path, db.lastError()));
+    if (!db.open()) {
+        // The engine says only that it cannot open the file; the file says why.
+        const QString engine = db.lastError().databaseText();
+        if (!file.exists()) throw DatabaseError(("no file " + path).toStdString(), Cause::Missing, engine);
+        if (file.isDir()) throw DatabaseError((path + " is a folder").toStdString(), Cause::Folder, engine);
+        throw databaseError(QStringLiteral("cannot open ") + path, db.lastError());
+    }
     registerThaiCollation(db);
     // The file is read only when first needed: read its schema now, so that a file that is
-    // not a database fails here and not at the first list.
+    // not a database, or a locked one, fails here and not at the first list.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        throw DatabaseError(describe(QStringLiteral("cannot read ") + path, probe.lastError()));
+        throw databaseError(QStringLiteral("cannot read ") + path, probe.lastError());
+    probe.finish();
+    // To the engine a file of no bytes is an empty database; to the user it is no database.
+    if (file.size() == 0) throw DatabaseError((path + " is empty").toStdString(), Cause::Empty);
+    database->order_ = std::make_unique<ThaiOrder>(handleOf(db), file.absoluteFilePath());
     return database;
 }
 
@@ -102,6 +137,7 @@ void Database::createFromScript(const QString& path, const QString& script) {
         if (!db.open()) {
             failure = QStringLiteral("cannot create ") + part + QStringLiteral(": ") + db.lastError().text();
         } else {
+            // A script may still make a file of the earlier form, which declares the collation.
             registerThaiCollation(db);
             char* error = nullptr;
             const QByteArray utf8 = script.toUtf8();
@@ -121,20 +157,29 @@ void Database::createFromScript(const QString& path, const QString& script) {
     }
 }
 
-void Database::requireTable(const QString& table, int fields) const {
+void Database::requireTable(const QString& table, int fields, const QStringList& named) const {
+    // The engine's own statements, so that a missing table or field comes with its words.
     QSqlQuery query(connection());
-    query.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?)"));
-    query.addBindValue(table);
-    if (!query.exec() || !query.next())
-        throw DatabaseError(describe(QStringLiteral("cannot read table ") + table, query.lastError()));
-    const int found = query.value(0).toInt();
-    if (found == 0) throw DatabaseError((QStringLiteral("no table ") + table).toStdString());
-    if (found < fields) throw DatabaseError((QStringLiteral("too few fields in table ") + table).toStdString());
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted(table) + QStringLiteral(" LIMIT 0"))) {
+        const QSqlError error = query.lastError();
+        if (engineCode(error) == SQLITE_ERROR) throw DatabaseError::missingTable(table, error.databaseText());
+        throw databaseError(QStringLiteral("cannot read table ") + table, error);
+    }
+    const QSqlRecord record = query.record();
+    for (const QString& field : named) {
+        if (record.indexOf(field) >= 0) continue;  // letter case ignored
+        // In brackets: a name in double quotes that names no field would be read as a text.
+        QSqlQuery probe(connection());
+        probe.exec(QStringLiteral("SELECT [") + field + QStringLiteral("] FROM ") + quoted(table) +
+                   QStringLiteral(" LIMIT 0"));
+        throw DatabaseError::missingField(table, field, 0, probe.lastError().databaseText());
+    }
+    if (record.count() < fields) throw DatabaseError::missingField(table, QString(), record.count() + 1, QString());
 }
 
 void Database::inTransaction(const std::function<void()>& body) const {
     QSqlDatabase db = connection();
-    if (!db.transaction()) throw DatabaseError(describe(QStringLiteral("cannot begin a transaction"), db.lastError()));
+    if (!db.transaction()) throw databaseError(QStringLiteral("cannot begin a transaction"), db.lastError());
     try {
         body();
     } catch (...) {
@@ -144,7 +189,7 @@ void Database::inTransaction(const std::function<void()>& body) const {
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
-        throw DatabaseError(describe(QStringLiteral("cannot commit"), error));
+        throw databaseError(QStringLiteral("cannot commit"), error);
     }
 }
 

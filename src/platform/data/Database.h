@@ -1,37 +1,75 @@
 #pragma once
 
+#include "platform/data/ThaiCollation.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace vantor {
 
-// A database operation that did not succeed: the file is missing, unreadable or not a
-// database, a table or field is missing, or a write was refused (locked or read-only
-// file, full disk). what() carries the engine's own text for a person to read.
+class ThaiOrder;
+
+// A database operation that did not succeed. what() carries the engine's own text for a
+// person to read; the cause says which fault it was, as far as the program can tell.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        Other,         // a refused write, a failed read, anything not named below
+        Missing,       // no file at the path
+        Folder,        // the path is a folder
+        Empty,         // a file of 0 bytes
+        NotADatabase,  // the bytes are no database, or a damaged (truncated) one
+        Locked,        // another program holds a lock on the file
+        MissingTable,  // table() names it
+        MissingField,  // table() and field() name it; an empty field() and fieldNumber(): too few fields
+    };
+
+    explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, QString engineText = {})
+        : std::runtime_error(what), cause_(cause), engineText_(std::move(engineText)) {}
+    static DatabaseError missingTable(const QString& table, const QString& engineText);
+    // field: the field's name, or empty when the table has too few fields (fieldNumber:
+    // the first position it lacks).
+    static DatabaseError missingField(const QString& table, const QString& field, int fieldNumber,
+                                      const QString& engineText);
+
+    Cause cause() const { return cause_; }
+    // The engine's own words for the fault; empty when the program found it itself.
+    const QString& engineText() const { return engineText_; }
+    const QString& table() const { return table_; }
+    const QString& field() const { return field_; }
+    int fieldNumber() const { return fieldNumber_; }
+
+private:
+    Cause cause_ = Cause::Other;
+    QString engineText_, table_, field_;
+    int fieldNumber_ = 0;
 };
 
-// The collation that sorts names as a Thai reader expects: Thai dictionary order, letter
-// case ignored. A column declared "COLLATE THAI" sorts with it wherever it is ordered.
+// The fault an engine error stands for (locked, not a database, or other), what() giving
+// `what` and the engine's text. code: the engine's result code.
+DatabaseError databaseError(const QString& what, const QSqlError& error);
+DatabaseError databaseError(const QString& what, int code, const QString& engineText);
+
+// The collation that older files of the program declare on the catalogue's names. The
+// program's own schema names no collation, so that any SQLite tool can check and write the
+// file; a file that does declare it still opens, as every connection registers it.
 inline constexpr const char* kThaiCollation = "THAI";
 
-// Registers the THAI collation on an open SQLite connection. Every connection that orders
-// or indexes a THAI column needs it; the engine refuses such a statement otherwise.
+// Registers the THAI collation on an open SQLite connection.
 void registerThaiCollation(const QSqlDatabase& connection);
-
-// Compares two names by the THAI collation (negative, 0, positive).
-int compareThai(QStringView a, QStringView b);
 
 // One SQLite database file, open for reading and writing on its own connection.
 class Database {
 public:
-    // Opens an existing file. An open never creates it: a missing file, one that is not a
-    // database or cannot be read throws DatabaseError.
+    // Opens an existing file. An open never creates it: a missing file, a folder, an empty
+    // file, one that is not a database, cannot be read or is locked throws DatabaseError
+    // with that cause.
     static std::unique_ptr<Database> open(const QString& path);
 
     // Creates a new database at path from an SQL script (statements separated by ";" at
@@ -46,18 +84,24 @@ public:
     const QString& path() const { return path_; }
     QSqlDatabase connection() const;
 
-    // Throws DatabaseError unless the table exists with at least `fields` fields.
-    void requireTable(const QString& table, int fields) const;
+    // Throws DatabaseError (MissingTable, MissingField) unless the table exists with at
+    // least `fields` fields, among them every field of `named` (letter case ignored; the
+    // program's own names, without "]").
+    void requireTable(const QString& table, int fields, const QStringList& named = {}) const;
 
     // Runs body inside one transaction: committed when body returns, rolled back when it
     // throws (the exception goes on).
     void inTransaction(const std::function<void()>& body) const;
+
+    // The Thai order of the ordered record sources read from this file, kept for the session.
+    ThaiOrder& thaiOrder() const { return *order_; }
 
 private:
     Database(QString path, QString connectionName);
 
     QString path_;
     QString connectionName_;
+    std::unique_ptr<ThaiOrder> order_;
 };
 
 } // namespace vantor

@@ -1,5 +1,7 @@
 #include "platform/report/ReportData.h"
 
+#include "platform/data/Database.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -29,18 +31,23 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         throw ReportFault(QStringLiteral("เปิดแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") + cannotPrint() +
                           QStringLiteral("\n(") + db.lastError().text() + QLatin1Char(')'));
 
-    // The table's name as the file spells it; the template's text never goes into SQL.
+    // The table's name as the file spells it; the template's text never goes into SQL. The
+    // engine's own list, so that a file it cannot read (locked, say) says why.
     QString table;
-    for (const QString& name : db.tables())
-        if (name.compare(report.table, Qt::CaseInsensitive) == 0) table = name;
-    if (table.isEmpty()) {
-        const QSqlError error = db.lastError();
-        throw ReportFault(error.type() != QSqlError::NoError
-                              ? QStringLiteral("อ่านแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") +
-                                    cannotPrint() + QStringLiteral("\n(") + error.text() + QLatin1Char(')')
-                              : QStringLiteral("ไม่พบตาราง ") + report.table + QStringLiteral(" ในแฟ้มฐานข้อมูล ") +
-                                    databasePath + cannotPrint());
+    QSqlQuery tables(db);
+    if (tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')")))
+        while (tables.next())
+            if (tables.value(0).toString().compare(report.table, Qt::CaseInsensitive) == 0) table = tables.value(0).toString();
+    if (tables.lastError().isValid()) {
+        const QSqlError error = tables.lastError();
+        const bool locked = databaseError(QString(), error).cause() == DatabaseError::Cause::Locked;
+        throw ReportFault(QStringLiteral("อ่านแฟ้มฐานข้อมูล ") + databasePath +
+                          (locked ? QStringLiteral(" ไม่ได้ เพราะแฟ้มถูกโปรแกรมอื่นล็อกไว้") : QStringLiteral(" ไม่ได้")) +
+                          cannotPrint() + QStringLiteral("\n(") + error.text() + QLatin1Char(')'));
     }
+    if (table.isEmpty())
+        throw ReportFault(QStringLiteral("ไม่พบตาราง ") + report.table + QStringLiteral(" ในแฟ้มฐานข้อมูล ") + databasePath +
+                          cannotPrint());
 
     // rowid is the order rows were added in: the table's own order.
     QSqlQuery query(db);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <future>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace vantor {
+
+// A record source "select * from <table> [where <condition>] order by <field>": the rows of
+// the table that meet the condition (every row without one), in the field's order.
+struct OrderedSelect {
+    QString table, where, field;
+    bool operator==(const OrderedSelect&) const = default;
+};
+
+// The parts of such a record source, letter case ignored in its keywords; none for any
+// other text.
+std::optional<OrderedSelect> parseOrderedSelect(const QString& recordSource);
+
+// The rows of ordered selects in Thai order (compareThai; no name before every name, equal
+// names in the table's order), for one connection and the whole session. Every name's sort
+// key is computed once; a select's order is computed once and then kept as the program's
+// own writes change its table, so that showing it again costs no sort. A change that
+// another program or connection makes to the file drops the kept orders (the keys stay,
+// each checked against its name).
+class ThaiOrder {
+public:
+    ThaiOrder(sqlite3* connection, QString path);
+    ~ThaiOrder();
+    ThaiOrder(const ThaiOrder&) = delete;
+    ThaiOrder& operator=(const ThaiOrder&) = delete;
+
+    // The rowids of the select's rows, in order. Throws DatabaseError when the engine
+    // cannot run it.
+    std::vector<qint64> rows(const OrderedSelect& select);
+
+    // Starts computing the select's order on a thread of its own, with a connection of its
+    // own; rows() takes it over (waiting for it if need be) unless the file changed since.
+    void prepare(const OrderedSelect& select);
+
+    // Every write the program makes on the connection lies between these two. The second
+    // says which rows of which table the write removed and added (a changed row is both),
+    // once the write is committed; without rows, the table's kept orders are dropped.
+    void beforeWrite();
+    void afterWrite(const QString& table, const std::vector<qint64>& removed, const std::vector<qint64>& added);
+    void afterWrite(const QString& table);
+
+    struct Key {
+        size_t nameHash = 0;
+        std::string bytes;  // empty: no name (NULL)
+    };
+    using Keys = std::unordered_map<qint64, Key>;
+
+private:
+    struct Stamp {
+        qint64 dataVersion = -1;  // moves when another connection commits a change
+        qint64 changes = -1;      // moves with every row this connection changes
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Kept {
+        OrderedSelect select;
+        std::vector<qint64> rows;
+    };
+    struct Column {
+        QString table, field;
+        Keys keys;
+    };
+    struct Prepared {
+        OrderedSelect select;
+        Stamp stamp;
+        std::vector<qint64> rows;
+        Keys keys;
+        bool done = false;
+    };
+
+    Stamp currentStamp() const;
+    void validate();
+    Column& column(const QString& table, const QString& field);
+    void adoptPrepared(bool wait);
+    void insert(Kept& kept, Column& column, qint64 rowid);
+
+    sqlite3* db_;
+    QString path_;
+    Stamp stamp_;
+    std::vector<Column> columns_;
+    std::vector<Kept> kept_;
+    std::future<Prepared> preparing_;
+    OrderedSelect preparingSelect_;
+};
+
+} // namespace vantor
