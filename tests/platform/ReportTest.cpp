@@ -293,6 +293,19 @@ TEST_F(ReportFixture, EachPressPrintsTheRowsStoredAtThatMoment) {
                                                    QStringLiteral("1,507")}));
 }
 
+// The table is the one the file names so: a name that holds double quotes of its own is
+// read as itself, not as the table its unquoted letters spell.
+TEST_F(ReportFixture, ATableIsReadByItsOwnNameWhateverItHolds) {
+    writeList(database(), kSmallList);
+    db.run(QStringLiteral("CREATE TABLE \"\"\"data2\"\"\" (Name TEXT, Unit INTEGER);"
+                          "INSERT INTO \"\"\"data2\"\"\" VALUES ('อิฐมอญ', 75);"));
+    ReportTemplate report = ReadReportTemplate(kShippedTemplate);
+    report.table = QStringLiteral("\"data2\"");
+    const ReportData data = ReadReportData(database(), report);
+    ASSERT_EQ(data.rows.size(), 1u);
+    EXPECT_EQ(data.rows[0][static_cast<size_t>(data.column(QStringLiteral("Name")))].toString(), QStringLiteral("อิฐมอญ"));
+}
+
 // A template that differs from the shipped one by a few replaced texts.
 QByteArray shippedWith(const std::vector<std::pair<const char*, const char*>>& replacements) {
     QFile file(kShippedTemplate);

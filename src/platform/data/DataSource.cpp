@@ -12,12 +12,6 @@ namespace vantor {
 
 namespace {
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 bool isTableName(const QString& recordSource) {
     static const QRegularExpression identifier(QStringLiteral("^\\w+$"));
     return identifier.match(recordSource.trimmed()).hasMatch();
@@ -71,7 +65,7 @@ void DataSource::refresh() {
         ordered_ = ordered->select;
     } else {
         const QString select = isTableName(recordSource_)
-                                   ? QStringLiteral("SELECT * FROM ") + quoted(recordSource_.trimmed())
+                                   ? QStringLiteral("SELECT * FROM ") + quotedIdentifier(recordSource_.trimmed())
                                    : recordSource_;
         QSqlQuery query(database_->connection());
         query.setForwardOnly(true);
@@ -139,7 +133,7 @@ const QVariantList& DataSource::row(int row) const {
     if (!values.isEmpty()) return values;
     QSqlQuery query(database_->connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT * FROM ") + quoted(ordered_->table) + QStringLiteral(" WHERE rowid = ?"));
+    query.prepare(QStringLiteral("SELECT * FROM ") + quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid = ?"));
     query.addBindValue(rowids_[static_cast<size_t>(row)]);
     if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource_, query);
     QVariantList read;
@@ -162,8 +156,8 @@ int DataSource::findFirst(int position, const QString& text) const {
     // A bound query finds the rows; the record set's order says which of them comes first.
     QSqlQuery query(database_->connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid FROM ") + quoted(ordered_->table) + QStringLiteral(" WHERE ") +
-                  quoted(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
+    query.prepare(QStringLiteral("SELECT rowid FROM ") + quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE ") +
+                  quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
                   (ordered_->where.isEmpty() ? QString() : QStringLiteral(" AND (") + ordered_->where + QLatin1Char(')')));
     query.addBindValue(text);
     if (!query.exec()) fail(QStringLiteral("cannot search ") + recordSource_, query);
@@ -193,10 +187,10 @@ QString DataSource::writeTable() const {
 // character, whatever the field's collation).
 QString DataSource::rowMatch(const QString& table) const {
     QStringList tests;
-    for (const QString& name : fieldNames_) tests.push_back(quoted(name) + QStringLiteral(" IS ? COLLATE BINARY"));
+    for (const QString& name : fieldNames_) tests.push_back(quotedIdentifier(name) + QStringLiteral(" IS ? COLLATE BINARY"));
     if (ordered_) return QStringLiteral("rowid = ? AND ") + tests.join(QStringLiteral(" AND "));
     return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
-        .arg(quoted(table), tests.join(QStringLiteral(" AND ")));
+        .arg(quotedIdentifier(table), tests.join(QStringLiteral(" AND ")));
 }
 
 void DataSource::bindRow(QSqlQuery& query, int row, int first) const {
@@ -210,14 +204,14 @@ void DataSource::addRow(const QVariantList& values) {
     const QString table = writeTable();
     QStringList names, marks;
     for (int i = 0; i < values.size(); ++i) {
-        names.push_back(quoted(fieldNames_[i]));
+        names.push_back(quotedIdentifier(fieldNames_[i]));
         marks.push_back(QStringLiteral("?"));
     }
     ThaiOrder& order = database_->thaiOrder();
     order.beforeWrite();
     QSqlQuery query(database_->connection());
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+                      .arg(quotedIdentifier(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
     if (!query.exec()) fail(QStringLiteral("cannot add to ") + table, query);
     order.afterWrite(table, {}, {query.lastInsertId().toLongLong()});
@@ -228,11 +222,11 @@ void DataSource::saveRow(int row, const QVariantList& values) {
         throw DatabaseError("no such row to save");
     const QString table = writeTable();
     QStringList sets;
-    for (int i = 0; i < values.size(); ++i) sets.push_back(quoted(fieldNames_[i]) + QStringLiteral(" = ?"));
+    for (int i = 0; i < values.size(); ++i) sets.push_back(quotedIdentifier(fieldNames_[i]) + QStringLiteral(" = ?"));
     ThaiOrder& order = database_->thaiOrder();
     order.beforeWrite();
     QSqlQuery query(database_->connection());
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), sets.join(QLatin1Char(',')), rowMatch(table)));
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
     bindRow(query, row, static_cast<int>(values.size()));
     if (!query.exec()) fail(QStringLiteral("cannot save in ") + table, query);
@@ -257,7 +251,7 @@ void DataSource::deleteRows(const QList<int>& rows) {
     order.beforeWrite();
     database_->inTransaction([&] {
         QSqlQuery query(database_->connection());
-        if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), rowMatch(table))))
+        if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedIdentifier(table), rowMatch(table))))
             fail(QStringLiteral("cannot delete from ") + table, query);
         for (int row : unique) {
             bindRow(query, row, 0);

@@ -28,12 +28,6 @@ sqlite3* handleOf(const QSqlDatabase& connection) {
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // The engine's result code without its extended part; -1 when the error carries none.
 int engineCode(const QSqlError& error) {
     bool ok = false;
@@ -69,6 +63,12 @@ DatabaseError databaseError(const QString& what, int code, const QString& engine
     case SQLITE_CORRUPT: return DatabaseError(text, Cause::NotADatabase, engineText);
     default: return DatabaseError(text, Cause::Other, engineText);
     }
+}
+
+QString quotedIdentifier(const QString& identifier) {
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 DatabaseError databaseError(const QString& what, const QSqlError& error) {
@@ -160,7 +160,7 @@ void Database::createFromScript(const QString& path, const QString& script) {
 void Database::requireTable(const QString& table, int fields, const QStringList& named) const {
     // The engine's own statements, so that a missing table or field comes with its words.
     QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + quoted(table) + QStringLiteral(" LIMIT 0"))) {
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) + QStringLiteral(" LIMIT 0"))) {
         const QSqlError error = query.lastError();
         if (engineCode(error) == SQLITE_ERROR) throw DatabaseError::missingTable(table, error.databaseText());
         throw databaseError(QStringLiteral("cannot read table ") + table, error);
@@ -170,7 +170,7 @@ void Database::requireTable(const QString& table, int fields, const QStringList&
         if (record.indexOf(field) >= 0) continue;  // letter case ignored
         // In brackets: a name in double quotes that names no field would be read as a text.
         QSqlQuery probe(connection());
-        probe.exec(QStringLiteral("SELECT [") + field + QStringLiteral("] FROM ") + quoted(table) +
+        probe.exec(QStringLiteral("SELECT [") + field + QStringLiteral("] FROM ") + quotedIdentifier(table) +
                    QStringLiteral(" LIMIT 0"));
         throw DatabaseError::missingField(table, field, 0, probe.lastError().databaseText());
     }

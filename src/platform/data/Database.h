@@ -51,6 +51,10 @@ private:
     int fieldNumber_ = 0;
 };
 
+// A table or field name as SQL writes it, in double quotes, a quote inside doubled: the
+// name stays one name whatever characters it holds.
+QString quotedIdentifier(const QString& identifier);
+
 // The fault an engine error stands for (locked, not a database, or other), what() giving
 // `what` and the engine's text. code: the engine's result code.
 DatabaseError databaseError(const QString& what, const QSqlError& error);

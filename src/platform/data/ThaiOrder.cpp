@@ -16,12 +16,6 @@ namespace vantor {
 
 namespace {
 
-QString quoted(const QString& identifier) {
-    QString text = identifier;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // One statement on a raw connection: rows are read without a value object per field, which
 // matters at a hundred thousand names.
 class Statement {
@@ -113,8 +107,8 @@ struct PendingKeys {
 // Reads the select's rows, finds their keys in `keys` or computes them there, and returns the
 // rowids in order: no name first, then by key, equal keys by rowid.
 std::vector<qint64> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys) {
-    Statement statement(db, QStringLiteral("SELECT rowid, ") + quoted(select.field) + QStringLiteral(" FROM ") +
-                                quoted(select.table) + whereClause(select, QStringLiteral(" WHERE")));
+    Statement statement(db, QStringLiteral("SELECT rowid, ") + quotedIdentifier(select.field) + QStringLiteral(" FROM ") +
+                                quotedIdentifier(select.table) + whereClause(select, QStringLiteral(" WHERE")));
     // Keys stay where they are while the map grows, so the entries may point at them.
     std::vector<std::pair<const std::string*, qint64>> entries;
     PendingKeys pending;
@@ -257,8 +251,8 @@ void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& remo
 
 // Puts a row into a kept order in its place, if the row meets the select's condition.
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
-    Statement statement(db_, QStringLiteral("SELECT ") + quoted(kept.select.field) + QStringLiteral(" FROM ") +
-                                 quoted(kept.select.table) + QStringLiteral(" WHERE rowid = ?") +
+    Statement statement(db_, QStringLiteral("SELECT ") + quotedIdentifier(kept.select.field) + QStringLiteral(" FROM ") +
+                                 quotedIdentifier(kept.select.table) + QStringLiteral(" WHERE rowid = ?") +
                                  whereClause(kept.select, QStringLiteral(" AND")));
     statement.bind(1, rowid);
     if (!statement.step()) return;

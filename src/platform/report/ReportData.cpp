@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -52,7 +51,7 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
     // rowid is the order rows were added in: the table's own order.
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + db.driver()->escapeIdentifier(table, QSqlDriver::TableName) +
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) +
                     QStringLiteral(" ORDER BY rowid")))
         throw ReportFault(QStringLiteral("อ่านตาราง ") + table + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
                           QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
