@@ -222,7 +222,9 @@ CalculationOutcome Compute(TakeoffItem& item, std::int16_t type, FaultBlame& bla
     item.FormworkArea = (g * h * n).value();
     for (int s = 0; s < 3; ++s) {
         RebarSet& set = item.Sets[s];
-        blame.on({sets[s], count});
+        // Weighed by the bar count that enters the product: for stairs a tiny spacing
+        // gives a huge count, and the spacing is then the box at fault.
+        blame.on({{sets[s].input, set.BarsPerMember.value()}, count});
         set.TotalLength = (Checked(set.BarsPerMember.value()) * Checked(set.BarLength.value()) * n).value();
     }
     blame.on({piles, count});

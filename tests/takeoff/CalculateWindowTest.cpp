@@ -199,6 +199,8 @@ TEST_F(CalculateWindow, ARefusalNamesTheBoxByItsPrompt) {
         {"Command16", "Text15", "1e308", "จำนวนเข็มในฐานราก(ต้น)"},
         {"Command17", "Text14", "1e308", "ทรายหยาบหนา(ม.)"},
         {"Command18", "Text7", "1e-320", "ระยะห่างเหล็กขั้นบันได@"},
+        {"Command18", "Text7", "1e-308", "ระยะห่างเหล็กขั้นบันได@"},
+        {"Command18", "Text9", "1e-308", "ระยะตะแกรงเหล็กพื้น#"},
         {"Command18", "Text4", "-1e308", "จํานวนขั้น"},
     };
     for (const Case& c : cases) {
