@@ -130,13 +130,13 @@ void lookAtFileDialog(QFileDialog* dialog, const QString& folder, const std::str
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 10000)) << what;
     QTest::qWait(0);  // the columns fit themselves to what was loaded
 
-    QStringList dates;
+    QStringList sizesAndDates;
     for (int row = 0; row < 2; ++row) {
         const QModelIndex name = list->model()->index(row, 0, list->rootIndex());
         if (name.data().toString().endsWith(QLatin1String(".EST")))
-            dates << list->model()->index(row, 3, list->rootIndex()).data().toString();
+            for (int column : {1, 3}) sizesAndDates << list->model()->index(row, column, list->rootIndex()).data().toString();
     }
-    EXPECT_EQ(dates, QStringList{QStringLiteral("15 มี.ค. 2567 10:30")}) << what;
+    EXPECT_EQ(sizesAndDates, (QStringList{QStringLiteral("1 ไบต์"), QStringLiteral("15 มี.ค. 2567 10:30")})) << what;
 
     QHeaderView* header = list->header();
     const QAbstractItemView* view = list;  // the tree's own width hint is not public
@@ -171,6 +171,15 @@ TEST_F(QtThaiTextsTest, OpenAndSaveDialogsShowTheirWordsWholeAndDatesInThai) {
         });
         const QString filter = QStringLiteral("*.EST *.est");
         EXPECT_EQ(what == "open" ? dialogs.openFile(filter) : dialogs.saveFile(filter), QString());
+
+        // Another program's file dialog takes what this one left in the user's settings:
+        // columns the user can widen, not fitted as in ours.
+        QFileDialog other;
+        other.setOption(QFileDialog::DontUseNativeDialog);
+        auto* list = other.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        for (int column = 0; column < list->header()->count(); ++column)
+            EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::Interactive) << what << ": column " << column;
     }
 }
 

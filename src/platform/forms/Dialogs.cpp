@@ -39,17 +39,21 @@ int runBox(QMessageBox& box) {
     return box.exec();
 }
 
-// The file dialog's list with its dates in Thai: the file system model writes them in the
-// system's language, whatever the program's.
+// The file dialog's list with its sizes and dates in Thai: the file system model writes
+// them in the system's language, whatever the program's.
 class ThaiDatesModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || index.column() != kDateColumn || !files)
-            return QIdentityProxyModel::data(index, role);
-        return thaiDate(files->lastModified(mapToSource(index)));
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kDateColumn) return thaiDate(files->lastModified(source));
+        // "1.5 KB", "3 ไบต์": the Thai locale writes "." as its decimal point too.
+        if (index.column() == kSizeColumn && !files->isDir(source))
+            return QLocale(QLocale::Thai, QLocale::Thailand).formattedDataSize(files->size(source));
+        return QIdentityProxyModel::data(index, role);
     }
 
     // "15 มี.ค. 2567 10:30": Thai month names and the Buddhist era's year, as a Thai
@@ -64,7 +68,8 @@ public:
     }
 
 private:
-    static constexpr int kDateColumn = 3;  // name, size, type, date
+    static constexpr int kSizeColumn = 1;  // name, size, type, date
+    static constexpr int kDateColumn = 3;
 };
 
 // Qt's own file dialog in Thai: its dates in Thai, its size, its list's columns and its
@@ -77,8 +82,9 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setProxyModel(new ThaiDatesModel(&dialog));
     dialog.setWindowModality(Qt::ApplicationModal);
+    QHeaderView* header = nullptr;
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* header = list->header();
+        header = list->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < header->count(); ++column)
@@ -93,8 +99,11 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
         const int total = sizes.value(0) + sizes.value(1);
         if (sizes.value(0) < entries) splitter->setSizes({entries, total - entries});
     }
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The dialog saves its list's header for every Qt program of the user when it goes: it
+    // leaves the columns as any file dialog keeps them, not fitted as here.
+    if (header) header->setSectionResizeMode(QHeaderView::Interactive);
+    return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
