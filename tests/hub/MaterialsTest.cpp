@@ -546,6 +546,7 @@ struct DeclaredTypes {
     const char* name;
     const char* tables;
 };
+void PrintTo(const DeclaredTypes& types, std::ostream* os) { *os << types.tables; }
 class SqliteToolFile : public ::testing::TestWithParam<DeclaredTypes> {};
 
 TEST_P(SqliteToolFile, ListsInThaiOrder) {
