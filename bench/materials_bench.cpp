@@ -203,6 +203,23 @@ void BM_AllGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_AllGroups)->Apply(sizes);
 
+// "All" after another program committed a change (to the counted list, which the catalogue's
+// order does not depend on): every kept order was dropped, so the order is computed again,
+// the names' keys still known.
+void BM_AllGroupsAfterAnotherProgramsChange(benchmark::State& state) {
+    const QString path = bench(state).withCountedRows(201);
+    Loaded loaded(path);
+    loaded.prepared();
+    auto other = Database::open(path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSqlQuery(other->connection()).exec("UPDATE data2 SET Unit = Unit + 1 WHERE rowid = 1");
+        state.ResumeTiming();
+        loaded.materials.chooseGroup(kAllGroups);
+    }
+}
+BENCHMARK(BM_AllGroupsAfterAnotherProgramsChange)->Apply(sizes);
+
 // The first "All" after the start, once the order computed ahead is done: it is taken over.
 void BM_AllGroupsFirst(benchmark::State& state) { firstShown(state, kAllGroups, Ahead::Computed); }
 BENCHMARK(BM_AllGroupsFirst)->Apply(sizes)->Iterations(5);

@@ -540,12 +540,19 @@ TEST(StarterCatalogue, ThePlainSqliteToolChecksListsAndWritesIt) {
 }
 
 // A file made with the sqlite3 tool alone, without the program's schema (UTF-8, no index),
-// lists in Thai order, letter case ignored; names the tool adds while the program runs show
-// in their places at the next list command.
-TEST_F(MaterialsTest, AFileMadeWithTheSqliteToolListsInThaiOrder) {
+// lists in Thai order, letter case ignored, whatever type its fields declare or none; names
+// the tool adds while the program runs show in their places at the next list command.
+struct DeclaredTypes {
+    const char* name;
+    const char* tables;
+};
+void PrintTo(const DeclaredTypes& types, std::ostream* os) { *os << types.tables; }
+class SqliteToolFile : public ::testing::TestWithParam<DeclaredTypes> {};
+
+TEST_P(SqliteToolFile, ListsInThaiOrder) {
     QTemporaryDir dir;
     const QString path = dir.filePath("vantor.db");
-    ASSERT_TRUE(test::sqliteTool(path, "CREATE TABLE data1 (code INTEGER, name TEXT); CREATE TABLE data2 (Name TEXT, Unit INTEGER);"
+    ASSERT_TRUE(test::sqliteTool(path, QString::fromUtf8(GetParam().tables) +
                                        "INSERT INTO data1 VALUES (0, 'งานดิน'), (0, 'เข็มหมุด'), (0, 'กบไสไม้'), (1, 'cement'),"
                                        " (1, 'apple'), (1, 'Brick'), (2, 'ขวาน');"));
     Window run(path);
@@ -572,6 +579,14 @@ TEST_F(MaterialsTest, AFileMadeWithTheSqliteToolListsInThaiOrder) {
     EXPECT_EQ(shown().size(), 5);  // "ค้อน" as stored by the tool is shorter: no duplicate
     EXPECT_TRUE(run.dialogs.messages().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DeclaredTypes, SqliteToolFile,
+    ::testing::Values(
+        DeclaredTypes{"Text", "CREATE TABLE data1 (code INTEGER, name TEXT); CREATE TABLE data2 (Name TEXT, Unit INTEGER);"},
+        DeclaredTypes{"None", "CREATE TABLE data1 (code, name); CREATE TABLE data2 (Name, Unit);"},
+        DeclaredTypes{"Numeric", "CREATE TABLE data1 (code NUMBER, name STRING); CREATE TABLE data2 (Name STRING, Unit NUMBER);"}),
+    [](const ::testing::TestParamInfo<DeclaredTypes>& info) { return std::string(info.param.name); });
 
 // A file made by earlier builds declares the program's collation on the names and indexes
 // them with it: it still opens, lists in Thai order and takes adds and deletes.

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 // Thai in failure messages, not code units.
@@ -164,9 +166,30 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
            "UPDATE data1 SET name = 'zz' WHERE rowid = 9");
     check("another connection's changes");
 
-    all.prepare(allSource);
-    group.addRow({0, "ก"});  // after the preparation began: what it computed is stale
-    check("prepared, then changed");
+    {
+        // An order computed ahead on a fresh connection (nothing kept yet, so the work starts),
+        // with a write landing after the work read the file and before the order is taken
+        // over: what it computed is stale and must be passed over.
+        auto other = Database::open(db.path);
+        std::promise<void> read, written;
+        other->thaiOrder().setAfterBackgroundRead([&read, done = written.get_future().share()] {
+            read.set_value();
+            done.wait();
+        });
+        DataSource ahead, writer;
+        ahead.setDatabase(other.get());
+        writer.setDatabase(other.get());
+        writer.setRecordSource(groupSource);
+        writer.refresh();
+        ahead.prepare(allSource);
+        read.get_future().wait();
+        writer.addRow({0, "ก"});
+        written.set_value();
+        ahead.setRecordSource(allSource);
+        ahead.refresh();
+        EXPECT_EQ(listed(ahead), fresh(allSource)) << "prepared, then changed";
+    }
+    check("after the order computed ahead was passed over");
     all.close();
     {
         // A list shown anew after the order was computed ahead, on a fresh connection.
@@ -177,6 +200,97 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
         ahead.setRecordSource(allSource);
         ahead.refresh();
         EXPECT_EQ(listed(ahead), fresh(allSource));
+    }
+}
+
+// An ordered list reads a row's values when first shown, by the rowid noted at the refresh.
+// Another program may since have given that rowid to another row (a new row takes the highest
+// rowid plus one; VACUUM renumbers the rows): the list then shows the row as gone, never the
+// other row, and no write reaches it.
+TEST(DataSource, ARowidTakenByAnotherRowSinceTheRefreshReadsAsGone) {
+    struct Case {
+        const char* what;
+        const char* change;  // made by another connection after the first row was read
+        int row;             // the row of the list whose rowid now holds another row
+    };
+    // rowids 1 (group 5), then 2, 3, 4 (group 0: a, b, c)
+    const Case cases[] = {
+        {"the highest row deleted, a row of another group added", "DELETE FROM data1 WHERE rowid = 4;"
+                                                                   "INSERT INTO data1 VALUES (5, 'กลุ่มห้า')", 2},
+        {"the highest row deleted, another name of the group added", "DELETE FROM data1 WHERE rowid = 4;"
+                                                                      "INSERT INTO data1 VALUES (0, 'ใหม่')", 2},
+        {"the rows renumbered by VACUUM (a table without an index)",
+         "DROP INDEX data1_code_name; DELETE FROM data1 WHERE rowid = 1; VACUUM", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db({{5, "ห้า"}, {0, "a"}, {0, "b"}, {0, "c"}});
+        auto database = Database::open(db.path);
+        DataSource source;
+        source.setDatabase(database.get());
+        source.setRecordSource("select * from data1 where code = 0 order by name");
+        source.refresh();
+        ASSERT_EQ(source.rowCount(), 3);
+        EXPECT_EQ(source.value(0, 1).toString(), "a");
+        db.run(c.change);
+        const std::vector<QVariantList> changed = db.rows("data1");
+
+        EXPECT_TRUE(source.value(c.row, 0).isNull());
+        EXPECT_TRUE(source.value(c.row, 1).isNull());
+        EXPECT_THROW(source.deleteRows({c.row}), DatabaseError);
+        EXPECT_THROW(source.saveRow(c.row, {0, "เขียนทับ"}), DatabaseError);
+        EXPECT_EQ(source.findFirst(1, "กลุ่มห้า"), -1);
+        EXPECT_EQ(source.findFirst(1, "ใหม่"), -1);
+        EXPECT_EQ(db.rows("data1"), changed);
+    }
+}
+
+// A write that fires a trigger changes more rows than it says: the kept orders it touched
+// are computed anew, whichever table the trigger changes.
+TEST(ThaiOrder, AWriteThatFiresATriggerLeavesNoStaleOrder) {
+    struct Case {
+        const char* what;
+        const char* trigger;
+        std::function<void(DataSource& group, DataSource& counted)> write;
+    };
+    const Case cases[] = {
+        {"an add renames another name", "CREATE TRIGGER t AFTER INSERT ON data1 BEGIN "
+                                        "UPDATE data1 SET name = 'ฮ' || name WHERE name = 'ก'; END",
+         [](DataSource& group, DataSource&) { group.addRow({0, "ข"}); }},
+        {"a delete takes another name with it", "CREATE TRIGGER t AFTER DELETE ON data1 BEGIN "
+                                                "DELETE FROM data1 WHERE name = 'ค'; END",
+         [](DataSource& group, DataSource&) { group.deleteRows({0}); }},
+        {"a counted row adds a name", "CREATE TRIGGER t AFTER INSERT ON data2 BEGIN "
+                                      "INSERT INTO data1 VALUES (0, 'กข'); END",
+         [](DataSource&, DataSource& counted) { counted.addRow({"หิน", 1}); }},
+        {"a counted row's change renames a name", "CREATE TRIGGER t AFTER UPDATE ON data2 BEGIN "
+                                                  "UPDATE data1 SET name = 'a' WHERE name = 'ง'; END",
+         [](DataSource&, DataSource& counted) { counted.saveRow(0, {"ปูน", 2}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db({{0, "ก"}, {0, "ค"}, {0, "ง"}, {1, "จ"}}, {{"ปูน", 1}});
+        ASSERT_TRUE(test::sqliteTool(db.path, c.trigger));
+        auto database = Database::open(db.path);
+        DataSource all, group, counted;
+        for (DataSource* s : {&all, &group, &counted}) s->setDatabase(database.get());
+        all.setRecordSource("select * from data1 order by name");
+        group.setRecordSource("select * from data1 where code = 0 order by name");
+        counted.setRecordSource("data2");
+        for (DataSource* s : {&all, &group, &counted}) s->refresh();
+
+        c.write(group, counted);
+        for (const QString& recordSource : {all.recordSource(), group.recordSource()}) {
+            DataSource again, fresh;
+            auto other = Database::open(db.path);
+            again.setDatabase(database.get());
+            fresh.setDatabase(other.get());
+            for (DataSource* s : {&again, &fresh}) {
+                s->setRecordSource(recordSource);
+                s->refresh();
+            }
+            EXPECT_EQ(names(again, 1), names(fresh, 1)) << recordSource.toStdString();
+        }
     }
 }
 

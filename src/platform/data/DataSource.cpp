@@ -17,12 +17,15 @@ bool isTableName(const QString& recordSource) {
     return identifier.match(recordSource.trimmed()).hasMatch();
 }
 
-// A declared type that gives a field text affinity, by the engine's own rules.
-bool textAffinity(const QString& declaredType) {
+// A declared type that gives a field integer or real affinity, by the engine's own rules: the
+// field holds numbers and sorts as such. Any other field, a field of no type among them, may
+// hold names and sorts in Thai order.
+bool numberAffinity(const QString& declaredType) {
     const QString type = declaredType.toUpper();
-    if (type.contains(QLatin1String("INT"))) return false;
-    return type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
-           type.contains(QLatin1String("TEXT"));
+    const auto has = [&](const char* part) { return type.contains(QLatin1String(part)); };
+    if (has("INT")) return true;
+    if (has("CHAR") || has("CLOB") || has("TEXT") || has("BLOB")) return false;
+    return has("REAL") || has("FLOA") || has("DOUB");
 }
 
 [[noreturn]] void fail(const QString& what, const QSqlQuery& query) { throw databaseError(what, query.lastError()); }
@@ -43,15 +46,15 @@ std::optional<DataSource::Ordered> DataSource::orderedSelect(const QString& reco
     query.addBindValue(select->table);
     if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource, query);
     Ordered ordered{*select, {}};
-    bool text = false;
+    bool names = false;
     while (query.next()) {
         const QString name = query.value(0).toString();
         ordered.fields.push_back(name);
-        if (name.compare(select->field, Qt::CaseInsensitive) == 0) text = textAffinity(query.value(1).toString());
+        if (name.compare(select->field, Qt::CaseInsensitive) == 0) names = !numberAffinity(query.value(1).toString());
     }
     // No such table or field, or one of numbers: the engine runs the text as written (and
     // says what is missing).
-    if (!text) return std::nullopt;
+    if (!names) return std::nullopt;
     return ordered;
 }
 
@@ -59,8 +62,9 @@ void DataSource::refresh() {
     close();
     if (!database_) throw DatabaseError("the data source has no database");
     if (const std::optional<Ordered> ordered = orderedSelect(recordSource_)) {
-        rowids_ = database_->thaiOrder().rows(ordered->select);
-        rows_.assign(rowids_.size(), QVariantList());
+        placed_ = database_->thaiOrder().rows(ordered->select);
+        rows_.assign(placed_.size(), QVariantList());
+        gone_.assign(placed_.size(), false);
         fieldNames_ = ordered->fields;
         ordered_ = ordered->select;
     } else {
@@ -98,7 +102,8 @@ void DataSource::close() {
     const bool wasOpen = open_;
     open_ = false;
     rows_.clear();
-    rowids_.clear();
+    placed_.clear();
+    gone_.clear();
     ordered_.reset();
     fieldNames_.clear();
     if (wasOpen) emit rowsReset();
@@ -128,18 +133,29 @@ QVariant DataSource::value(int row, int position) const {
 }
 
 // A row of the record set, read from the table by its rowid the first time it is needed.
+// Another program may have given the rowid to another row since (a new row takes the highest
+// rowid plus one; VACUUM renumbers): the row read must still meet the select and hold the
+// name it was placed by, else it is gone.
 const QVariantList& DataSource::row(int row) const {
     QVariantList& values = rows_[static_cast<size_t>(row)];
     if (!values.isEmpty()) return values;
+    const OrderedRow& placed = placed_[static_cast<size_t>(row)];
     QSqlQuery query(database_->connection());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT * FROM ") + quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid = ?"));
-    query.addBindValue(rowids_[static_cast<size_t>(row)]);
+    // The name also as the engine's text, as the order read it.
+    query.prepare(QStringLiteral("SELECT *, CAST(") + quotedIdentifier(ordered_->field) + QStringLiteral(" AS TEXT) FROM ") +
+                  quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid = ?") + ordered_->condition(" AND"));
+    query.addBindValue(placed.rowid);
     if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource_, query);
+    bool found = query.next();
+    if (found) {
+        const QVariant name = query.value(fieldCount());
+        found = (name.isNull() ? kNoName : nameHash(name.toString())) == placed.nameHash;
+    }
     QVariantList read;
-    const bool found = query.next();
     for (int i = 0; i < fieldCount(); ++i) read.push_back(found ? query.value(i) : QVariant());
     if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
+    gone_[static_cast<size_t>(row)] = !found;
     values = std::move(read);
     return values;
 }
@@ -157,16 +173,19 @@ int DataSource::findFirst(int position, const QString& text) const {
     QSqlQuery query(database_->connection());
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT rowid FROM ") + quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE ") +
-                  quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
-                  (ordered_->where.isEmpty() ? QString() : QStringLiteral(" AND (") + ordered_->where + QLatin1Char(')')));
+                  quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") + ordered_->condition(" AND"));
     query.addBindValue(text);
     if (!query.exec()) fail(QStringLiteral("cannot search ") + recordSource_, query);
     std::vector<qint64> found;
     while (query.next()) found.push_back(query.value(0).toLongLong());
     if (query.lastError().isValid()) fail(QStringLiteral("cannot search ") + recordSource_, query);
     if (found.empty()) return -1;
-    for (size_t row = 0; row < rowids_.size(); ++row)
-        if (std::find(found.begin(), found.end(), rowids_[row]) != found.end()) return static_cast<int>(row);
+    // A row the rowid no longer holds is passed over: the one found is another.
+    for (size_t row = 0; row < placed_.size(); ++row) {
+        if (std::find(found.begin(), found.end(), placed_[row].rowid) == found.end()) continue;
+        this->row(static_cast<int>(row));
+        if (!gone_[row]) return static_cast<int>(row);
+    }
     return -1;
 }
 
@@ -194,8 +213,11 @@ QString DataSource::rowMatch(const QString& table) const {
 }
 
 void DataSource::bindRow(QSqlQuery& query, int row, int first) const {
-    if (ordered_) query.bindValue(first++, rowids_[static_cast<size_t>(row)]);
     const QVariantList& values = this->row(row);
+    if (ordered_) {
+        if (gone_[static_cast<size_t>(row)]) throw DatabaseError("the row is no longer in the table");
+        query.bindValue(first++, placed_[static_cast<size_t>(row)].rowid);
+    }
     for (int i = 0; i < values.size(); ++i) query.bindValue(first + i, values[i]);
 }
 
@@ -232,10 +254,10 @@ void DataSource::saveRow(int row, const QVariantList& values) {
     if (!query.exec()) fail(QStringLiteral("cannot save in ") + table, query);
     if (query.numRowsAffected() != 1) throw DatabaseError("the row is no longer in the table");
     if (ordered_) {
-        const qint64 rowid = rowids_[static_cast<size_t>(row)];
+        const qint64 rowid = placed_[static_cast<size_t>(row)].rowid;
         order.afterWrite(table, {rowid}, {rowid});
     } else {
-        order.afterWrite(table);
+        order.afterWrite(table, 1);
     }
 }
 
@@ -259,9 +281,9 @@ void DataSource::deleteRows(const QList<int>& rows) {
             if (query.numRowsAffected() != 1) throw DatabaseError("a row is no longer in the table");
         }
     });
-    if (!ordered_) return order.afterWrite(table);
+    if (!ordered_) return order.afterWrite(table, unique.size());
     std::vector<qint64> removed;
-    for (int row : unique) removed.push_back(rowids_[static_cast<size_t>(row)]);
+    for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);
     order.afterWrite(table, removed, {});
 }
 

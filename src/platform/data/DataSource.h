@@ -62,7 +62,8 @@ public:
     void moveTo(int row);
 
     // A field of the current row (throws DatabaseError without one) or of any row. A row
-    // that another program deleted since the refresh reads as NULLs.
+    // that another program deleted or changed since the refresh, so that it no longer meets
+    // the select or holds another name, reads as NULLs and takes no write.
     QVariant field(int position) const;
     QVariant value(int row, int position) const;
 
@@ -107,10 +108,12 @@ private:
     bool open_ = false;
     QStringList fieldNames_;
     // The record set's rows; an ordered select's are read when first asked for (an empty
-    // list: not read yet), each by its rowid.
+    // list: not read yet), each by its rowid, and marked gone when the rowid no longer holds
+    // the row placed there.
     mutable std::vector<QVariantList> rows_;
     std::optional<OrderedSelect> ordered_;
-    std::vector<qint64> rowids_;
+    std::vector<OrderedRow> placed_;
+    mutable std::vector<bool> gone_;
     int current_ = -1;
 };
 

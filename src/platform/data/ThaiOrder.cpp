@@ -43,11 +43,12 @@ public:
     bool keyCurrent(int column, ThaiOrder::Key& key, QStringView& name, size_t& hash) const {
         if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
             key.bytes.clear();
+            key.nameHash = kNoName;
             return true;
         }
         const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
         name = QStringView(units, sqlite3_column_bytes16(statement_, column) / 2);
-        hash = qHash(name);
+        hash = nameHash(name);
         return !key.bytes.empty() && key.nameHash == hash;
     }
 
@@ -59,10 +60,6 @@ private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
 };
-
-QString whereClause(const OrderedSelect& select, const QString& joint) {
-    return select.where.isEmpty() ? QString() : joint + QStringLiteral(" (") + select.where + QLatin1Char(')');
-}
 
 // Keys to compute: the names are copied out of the engine's rows into one buffer.
 struct PendingKeys {
@@ -105,12 +102,12 @@ struct PendingKeys {
 };
 
 // Reads the select's rows, finds their keys in `keys` or computes them there, and returns the
-// rowids in order: no name first, then by key, equal keys by rowid.
-std::vector<qint64> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys) {
+// rows in order: no name first, then by key, equal keys by rowid.
+std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys) {
     Statement statement(db, QStringLiteral("SELECT rowid, ") + quotedIdentifier(select.field) + QStringLiteral(" FROM ") +
-                                quotedIdentifier(select.table) + whereClause(select, QStringLiteral(" WHERE")));
+                                quotedIdentifier(select.table) + select.condition(" WHERE"));
     // Keys stay where they are while the map grows, so the entries may point at them.
-    std::vector<std::pair<const std::string*, qint64>> entries;
+    std::vector<std::pair<const ThaiOrder::Key*, qint64>> entries;
     PendingKeys pending;
     QStringView name;
     size_t hash = 0;
@@ -118,22 +115,31 @@ std::vector<qint64> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrde
         const qint64 rowid = statement.integer(0);
         ThaiOrder::Key& key = keys[rowid];
         if (!statement.keyCurrent(1, key, name, hash)) pending.add(key, name, hash);
-        entries.emplace_back(&key.bytes, rowid);
+        entries.emplace_back(&key, rowid);
     }
     pending.compute();
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const int c = a.first->compare(*b.first);
+        const int c = a.first->bytes.compare(b.first->bytes);
         return c != 0 ? c < 0 : a.second < b.second;
     });
-    std::vector<qint64> rows;
+    std::vector<OrderedRow> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) rows.push_back(entry.second);
+    for (const auto& entry : entries) rows.push_back({entry.second, entry.first->nameHash});
     return rows;
 }
 
 bool sameTable(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
+
+QString OrderedSelect::condition(const char* joint) const {
+    return where.isEmpty() ? QString() : QLatin1String(joint) + QStringLiteral(" (") + where + QLatin1Char(')');
+}
+
+size_t nameHash(QStringView name) {
+    const size_t hash = qHash(name);
+    return hash == kNoName ? kNoName + 1 : hash;
+}
 
 std::optional<OrderedSelect> parseOrderedSelect(const QString& recordSource) {
     static const QRegularExpression pattern(
@@ -170,12 +176,12 @@ ThaiOrder::Column& ThaiOrder::column(const QString& table, const QString& field)
     return columns_.back();
 }
 
-std::vector<qint64> ThaiOrder::rows(const OrderedSelect& select) {
+std::vector<OrderedRow> ThaiOrder::rows(const OrderedSelect& select) {
     adoptPrepared(preparing_.valid() && preparingSelect_ == select);
     validate();
     for (const Kept& kept : kept_)
         if (kept.select == select) return kept.rows;
-    std::vector<qint64> rows = orderRows(db_, select, column(select.table, select.field).keys);
+    std::vector<OrderedRow> rows = orderRows(db_, select, column(select.table, select.field).keys);
     kept_.push_back({select, rows});
     return rows;
 }
@@ -186,7 +192,7 @@ void ThaiOrder::prepare(const OrderedSelect& select) {
     for (const Kept& kept : kept_)
         if (kept.select == select) return;
     preparingSelect_ = select;
-    preparing_ = std::async(std::launch::async, [path = path_, select, stamp = stamp_] {
+    preparing_ = std::async(std::launch::async, [path = path_, select, stamp = stamp_, hook = afterBackgroundRead_] {
         Prepared prepared{select, stamp, {}, {}, false};
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -200,6 +206,7 @@ void ThaiOrder::prepare(const OrderedSelect& select) {
             }
         }
         sqlite3_close(db);
+        if (hook) hook();
         return prepared;
     });
 }
@@ -228,32 +235,51 @@ void ThaiOrder::beforeWrite() {
     validate();
 }
 
-void ThaiOrder::afterWrite(const QString& table) {
+// Whether the write just made changed no more rows than it said. A trigger's changes are
+// not told: every kept order is then dropped, as after another program's change.
+bool ThaiOrder::onlyAnnouncedChanges(qint64 rowsChanged) {
+    const qint64 total = sqlite3_total_changes64(db_);
+    const bool announced = total - stamp_.changes <= rowsChanged;
+    if (!announced) kept_.clear();
+    stamp_.changes = total;
+    return announced;
+}
+
+void ThaiOrder::dropKept(const QString& table) {
     std::erase_if(kept_, [&](const Kept& kept) { return sameTable(kept.select.table, table); });
-    stamp_.changes = sqlite3_total_changes64(db_);
+}
+
+void ThaiOrder::afterWrite(const QString& table, qint64 rowsChanged) {
+    dropKept(table);
+    onlyAnnouncedChanges(rowsChanged);
 }
 
 void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& removed, const std::vector<qint64>& added) {
+    std::vector<qint64> changed = removed;
+    changed.insert(changed.end(), added.begin(), added.end());
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    if (!onlyAnnouncedChanges(static_cast<qint64>(changed.size()))) return;
+    std::vector<qint64> gone = removed;
+    std::sort(gone.begin(), gone.end());
     try {
         for (Kept& kept : kept_) {
             if (!sameTable(kept.select.table, table)) continue;
             Column& c = column(kept.select.table, kept.select.field);
-            for (qint64 rowid : removed) std::erase(kept.rows, rowid);
+            std::erase_if(kept.rows, [&](const OrderedRow& row) { return std::binary_search(gone.begin(), gone.end(), row.rowid); });
             for (qint64 rowid : added) insert(kept, c, rowid);
         }
     } catch (const std::exception&) {
         // The write stands; the orders it touched are computed again when next shown.
-        afterWrite(table);
-        return;
+        dropKept(table);
     }
-    stamp_.changes = sqlite3_total_changes64(db_);
 }
 
 // Puts a row into a kept order in its place, if the row meets the select's condition.
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
     Statement statement(db_, QStringLiteral("SELECT ") + quotedIdentifier(kept.select.field) + QStringLiteral(" FROM ") +
                                  quotedIdentifier(kept.select.table) + QStringLiteral(" WHERE rowid = ?") +
-                                 whereClause(kept.select, QStringLiteral(" AND")));
+                                 kept.select.condition(" AND"));
     statement.bind(1, rowid);
     if (!statement.step()) return;
     Key& key = c.keys[rowid];
@@ -263,11 +289,11 @@ void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
         thaiSortKey(name, key.bytes);
         key.nameHash = hash;
     }
-    const auto before = [&](qint64 a, qint64 b) {
-        const int order = c.keys[a].bytes.compare(c.keys[b].bytes);
-        return order != 0 ? order < 0 : a < b;
+    const auto before = [&](const OrderedRow& row, qint64 b) {
+        const int order = c.keys[row.rowid].bytes.compare(key.bytes);
+        return order != 0 ? order < 0 : row.rowid < b;
     };
-    kept.rows.insert(std::lower_bound(kept.rows.begin(), kept.rows.end(), rowid, before), rowid);
+    kept.rows.insert(std::lower_bound(kept.rows.begin(), kept.rows.end(), rowid, before), OrderedRow{rowid, key.nameHash});
 }
 
 } // namespace vantor

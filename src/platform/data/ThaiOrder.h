@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -17,7 +18,20 @@ namespace vantor {
 struct OrderedSelect {
     QString table, where, field;
     bool operator==(const OrderedSelect&) const = default;
+    // The condition as SQL after `joint` (" WHERE", " AND"); empty without one.
+    QString condition(const char* joint) const;
 };
+
+// A row of an ordered select: its rowid and the hash of the name it was placed by, which
+// tells whether the rowid still holds that row when its values are read later.
+struct OrderedRow {
+    qint64 rowid = 0;
+    size_t nameHash = 0;
+};
+
+// The hash of a name as an ordered row notes it; a row without a name (NULL) notes kNoName.
+inline constexpr size_t kNoName = 0;
+size_t nameHash(QStringView name);
 
 // The parts of such a record source, letter case ignored in its keywords; none for any
 // other text.
@@ -36,24 +50,27 @@ public:
     ThaiOrder(const ThaiOrder&) = delete;
     ThaiOrder& operator=(const ThaiOrder&) = delete;
 
-    // The rowids of the select's rows, in order. Throws DatabaseError when the engine
-    // cannot run it.
-    std::vector<qint64> rows(const OrderedSelect& select);
+    // The select's rows, in order. Throws DatabaseError when the engine cannot run it.
+    std::vector<OrderedRow> rows(const OrderedSelect& select);
 
     // Starts computing the select's order on a thread of its own, with a connection of its
     // own; rows() takes it over (waiting for it if need be) unless the file changed since.
     void prepare(const OrderedSelect& select);
+    // Runs on the thread of a later prepare() once it has read the file, before the order is
+    // handed over: a test holds the work there to change the file meanwhile.
+    void setAfterBackgroundRead(std::function<void()> hook) { afterBackgroundRead_ = std::move(hook); }
 
     // Every write the program makes on the connection lies between these two. The second
-    // says which rows of which table the write removed and added (a changed row is both),
-    // once the write is committed; without rows, the table's kept orders are dropped.
+    // says, once the write is committed, which rows of which table it removed and added (a
+    // changed row is both), or only how many rows it changed (the table's kept orders are
+    // then dropped). A write that changed more rows than that (a trigger's) drops them all.
     void beforeWrite();
     void afterWrite(const QString& table, const std::vector<qint64>& removed, const std::vector<qint64>& added);
-    void afterWrite(const QString& table);
+    void afterWrite(const QString& table, qint64 rowsChanged);
 
     struct Key {
-        size_t nameHash = 0;
-        std::string bytes;  // empty: no name (NULL)
+        size_t nameHash = 0;  // nameHash() of the name the bytes are of
+        std::string bytes;    // empty: no name (NULL)
     };
     using Keys = std::unordered_map<qint64, Key>;
 
@@ -65,7 +82,7 @@ private:
     };
     struct Kept {
         OrderedSelect select;
-        std::vector<qint64> rows;
+        std::vector<OrderedRow> rows;
     };
     struct Column {
         QString table, field;
@@ -74,7 +91,7 @@ private:
     struct Prepared {
         OrderedSelect select;
         Stamp stamp;
-        std::vector<qint64> rows;
+        std::vector<OrderedRow> rows;
         Keys keys;
         bool done = false;
     };
@@ -83,6 +100,8 @@ private:
     void validate();
     Column& column(const QString& table, const QString& field);
     void adoptPrepared(bool wait);
+    bool onlyAnnouncedChanges(qint64 rowsChanged);
+    void dropKept(const QString& table);
     void insert(Kept& kept, Column& column, qint64 rowid);
 
     sqlite3* db_;
@@ -92,6 +111,7 @@ private:
     std::vector<Kept> kept_;
     std::future<Prepared> preparing_;
     OrderedSelect preparingSelect_;
+    std::function<void()> afterBackgroundRead_;
 };
 
 } // namespace vantor
