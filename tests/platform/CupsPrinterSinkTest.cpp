@@ -4,6 +4,7 @@
 #include "common/PrintCommand.h"
 #include "common/PrintedPage.h"
 #include "platform/printing/CupsPrinterSink.h"
+#include "platform/report/ReportTemplate.h"
 
 #include <QDir>
 #include <cerrno>
@@ -18,8 +19,8 @@
 namespace vantor {
 namespace {
 
-// A job of the given number of sheets (up to nine), Thai on each.
-Page job(int sheets) {
+// A job of the given number of sheets, Thai on each, with this many lines a sheet.
+Page job(int sheets, int linesPerSheet = 1) {
     auto op = [](PageOp::Kind kind) {
         PageOp o;
         o.kind = kind;
@@ -32,11 +33,14 @@ Page job(int sheets) {
     page.ops.push_back(font);
     for (int s = 0; s < sheets; ++s) {
         if (s > 0) page.ops.push_back(op(PageOp::Kind::NewPage));
-        PageOp line = op(PageOp::Kind::Text);
-        line.x = 1000;
-        line.y = 800;
-        line.items = QStringList{QStringLiteral("โครงการ: ทดสอบเครื่องพิมพ์ แผ่นที่ "), QString(QChar(u'1' + s))};
-        page.ops.push_back(line);
+        for (int l = 0; l < linesPerSheet; ++l) {
+            PageOp line = op(PageOp::Kind::Text);
+            line.x = 1000;
+            line.y = 800 + 300 * l;
+            line.items = QStringList{QStringLiteral("โครงการ: ทดสอบเครื่องพิมพ์ แผ่นที่ "), WholeNumberText(s + 1),
+                                     QStringLiteral(" บรรทัดที่ "), WholeNumberText(l + 1)};
+            page.ops.push_back(line);
+        }
     }
     page.ops.push_back(op(PageOp::Kind::EndDoc));
     return page;
@@ -185,11 +189,15 @@ TEST_F(CupsSinkFixture, AHungServerEndsThePrintWithAMessageNamingIt) {
     struct Case {
         const char* what;
         bool beforeThePrint;  // else once the job is created
+        Page page;
         QString firstLine;
     };
+    const QString failed = QStringLiteral("การพิมพ์ไม่สำเร็จ");
     const Case cases[] = {
-        {"before the print", true, CupsPrinterSink::unreachableServerMessage().split(QLatin1Char('\n'))[0]},
-        {"once the job is created", false, QStringLiteral("การพิมพ์ไม่สำเร็จ")},
+        {"before the print", true, job(1), CupsPrinterSink::unreachableServerMessage().split(QLatin1Char('\n'))[0]},
+        {"once the job is created", false, job(1), failed},
+        // Far more than the connection holds unread: the writing itself stalls.
+        {"while a long document is written", false, job(400, 40), failed},
     };
     for (const Case& c : cases) {
         server = std::make_unique<test::PrivateCupsServer>();
@@ -197,7 +205,7 @@ TEST_F(CupsSinkFixture, AHungServerEndsThePrintWithAMessageNamingIt) {
         ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
         if (c.beforeThePrint) server->pause();
         CupsPrinterSink sink([&] { server->pause(); });
-        EXPECT_FALSE(SendToPrinter(job(1), sink, t.dialogs)) << c.what;
+        EXPECT_FALSE(SendToPrinter(c.page, sink, t.dialogs)) << c.what;
         const QString message = onlyMessage(); 
         EXPECT_TRUE(message.startsWith(c.firstLine)) << c.what << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(timedOut)) << c.what << ": " << message.toStdString();

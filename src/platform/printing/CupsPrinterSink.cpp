@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMarginsF>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
 #include <memory>
@@ -38,28 +39,49 @@ struct FreeDestInfo {
 struct FreeIpp {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
-using Http = std::unique_ptr<http_t, CloseHttp>;
 
-// Called by the library when a wait has lasted its limit: 0 gives up rather than waits on.
-int giveUp(http_t*, void*) { return 0; }
+// A connection to the print server on which no single wait lasts longer than its limit.
+// Without one a request waits a minute for an answer and a write waits for ever.
+class Connection {
+public:
+    Connection(int connectMilliseconds, double waitSeconds)
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMilliseconds,
+                             nullptr)) {
+        if (http_) httpSetTimeout(http_.get(), waitSeconds, giveUp, &gaveUp_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-Http connectToServer(int milliseconds, double waitSeconds) {
-    Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, milliseconds, nullptr));
-    // Without this a request waits a minute for an answer and a write waits for ever.
-    if (http) httpSetTimeout(http.get(), waitSeconds, giveUp, nullptr);
-    return http;
-}
+    explicit operator bool() const { return http_ != nullptr; }
+    http_t* get() const { return http_.get(); }
+
+    // Whether a wait was given up; whether the connection broke or one was.
+    bool gaveUp() const { return gaveUp_; }
+    bool broken() const { return gaveUp_ || httpError(http_.get()) != 0; }
+    // What broke it. A given-up wait is told as such: the library leaves the error of the
+    // last system call behind (a write that would block, say).
+    QString reason() const { return QString::fromLocal8Bit(std::strerror(gaveUp_ ? ETIMEDOUT : httpError(http_.get()))); }
+
+private:
+    // Called by the library when a wait has lasted its limit: 0 gives up rather than waits on.
+    static int giveUp(http_t*, void* gaveUp) {
+        *static_cast<bool*>(gaveUp) = true;
+        return 0;
+    }
+
+    std::unique_ptr<http_t, CloseHttp> http_;
+    bool gaveUp_ = false;
+};
 
 QString serverReason() { return QString::fromUtf8(cupsLastErrorString()); }
 
-// What broke the connection (a wait given up, the server gone).
-QString connectionReason(http_t* http) { return QString::fromLocal8Bit(std::strerror(httpError(http))); }
-
-// Why a request came to nothing: the server's own reason when it gave one; when no answer
-// came the library still holds the last one's "successful-ok", and the connection tells.
-QString failureReason(http_t* http) {
+// Why a request came to nothing: a wait given up; else the server's own reason when it
+// gave one; when no answer came the library still holds the last one's "successful-ok",
+// and the connection tells.
+QString failureReason(const Connection& connection) {
+    if (connection.gaveUp()) return connection.reason();
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) return serverReason();
-    if (httpError(http) != 0) return connectionReason(http);
+    if (connection.broken()) return connection.reason();
     return QStringLiteral("ไม่ได้รับคำตอบจากระบบการพิมพ์");
 }
 
@@ -74,16 +96,17 @@ QMarginsF borderOf(http_t* http, cups_dest_t* dest) {
 
 // Sends the whole document of a job the server has created and waits for the server's
 // answer; true only when the server took it all. On false the reason is in *reason.
-bool sendDocument(http_t* http, const char* printer, int job, const QByteArray& pdf,
+bool sendDocument(const Connection& connection, const char* printer, int job, const QByteArray& pdf,
                   const std::function<void()>& documentSent, QString* reason) {
+    http_t* http = connection.get();
     if (cupsStartDocument(http, printer, job, kJobTitle, CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
-        *reason = failureReason(http);
+        *reason = failureReason(connection);
         return false;
     }
     for (qsizetype at = 0; at < pdf.size(); at += kChunkBytes) {
         const qsizetype length = std::min(kChunkBytes, pdf.size() - at);
         if (cupsWriteRequestData(http, pdf.constData() + at, static_cast<size_t>(length)) != HTTP_STATUS_CONTINUE) {
-            *reason = failureReason(http);
+            *reason = failureReason(connection);
             return false;
         }
     }
@@ -93,7 +116,7 @@ bool sendDocument(http_t* http, const char* printer, int job, const QByteArray& 
     const QByteArray resource = QByteArrayLiteral("/printers/") + printer;
     const std::unique_ptr<ipp_t, FreeIpp> response(cupsGetResponse(http, resource.constData()));
     if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        *reason = failureReason(http);
+        *reason = failureReason(connection);
         return false;
     }
     return true;
@@ -113,7 +136,7 @@ QString CupsPrinterSink::unreachableServerMessage() {
 
 bool CupsPrinterSink::print(const Page& page) {
     error_.clear();
-    const Http http = connectToServer(kConnectMilliseconds, kWaitSeconds);
+    const Connection http(kConnectMilliseconds, kWaitSeconds);
     if (!http) {
         // No server to ask is another fault than a server without a default printer.
         error_ = unreachableServerMessage() + QLatin1Char('\n') + serverReason();
@@ -122,8 +145,7 @@ bool CupsPrinterSink::print(const Page& page) {
     const std::unique_ptr<cups_dest_t, FreeDest> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // A server that never answered the question has not said there is no default printer.
-        error_ = httpError(http.get()) != 0 ? unreachableServerMessage() + QLatin1Char('\n') + connectionReason(http.get())
-                                            : noDefaultPrinterMessage();
+        error_ = http.broken() ? unreachableServerMessage() + QLatin1Char('\n') + http.reason() : noDefaultPrinterMessage();
         return false;
     }
     const QString printer = QString::fromUtf8(dest->name);
@@ -148,13 +170,13 @@ bool CupsPrinterSink::print(const Page& page) {
     const int job = cupsCreateJob(http.get(), dest->name, kJobTitle, optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (job <= 0)
-        return fail(QStringLiteral("เครื่องพิมพ์ ") + printer + QStringLiteral(" ไม่รับงานพิมพ์"), failureReason(http.get()));
+        return fail(QStringLiteral("เครื่องพิมพ์ ") + printer + QStringLiteral(" ไม่รับงานพิมพ์"), failureReason(http));
     if (jobCreated_) jobCreated_();
     QString reason;
-    if (!sendDocument(http.get(), dest->name, job, pdf, documentSent_, &reason)) {
+    if (!sendDocument(http, dest->name, job, pdf, documentSent_, &reason)) {
         // What the server holds of the job is not the whole document: it must not print.
         // The connection the document failed on may be broken; the cancel takes its own.
-        if (const Http again = connectToServer(kCancelConnectMilliseconds, kCancelConnectMilliseconds / 1000.0))
+        if (const Connection again(kCancelConnectMilliseconds, kCancelConnectMilliseconds / 1000.0); again)
             cupsCancelJob2(again.get(), dest->name, job, 0);
         return fail(QStringLiteral("ส่งงานพิมพ์ไปยังเครื่องพิมพ์ ") + printer + QStringLiteral(" ไม่สำเร็จ"), reason);
     }

@@ -13,8 +13,8 @@ namespace vantor {
 // or loses the job, print returns false with the reason in lastError() (the server's own
 // reason on a line of its own), and a job the server had begun is cancelled.
 //
-// A server that moves nothing for a few seconds in any one wait (stopped, hung) is given
-// up, and the print fails with the connection's reason; a server that never answers the
+// A server that moves nothing for ten seconds in any one wait (stopped, hung) is given up,
+// and the print fails with the connection's reason; a server that never answers the
 // question for the default printer is named as unreachable.
 //
 // The job asks for A4. The origin lies inside the unprintable border of A4 on the printer,
