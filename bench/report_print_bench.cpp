@@ -95,6 +95,8 @@ BENCHMARK(BM_PrintOnServer)->Arg(201)->Arg(8000)->Arg(32767)->Unit(benchmark::kM
 } // namespace
 
 int main(int argc, char** argv) {
+    // The print system's library reads HOME once, on its first call.
+    const vantor::test::PrivateHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

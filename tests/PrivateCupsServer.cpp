@@ -6,6 +6,7 @@
 #include <QThread>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <cups/cups.h>
 #include <sys/prctl.h>
 
@@ -39,12 +40,14 @@ PrivateCupsServer::PrivateCupsServer(const QStringList& extraSettings)
 
 PrivateCupsServer::~PrivateCupsServer() { stop(); }
 
+bool PrivateCupsServer::installed() { return QFile::exists(QString::fromLatin1(kDaemon)); }
+
 bool PrivateCupsServer::start(const QStringList& extraSettings) {
     if (!dir_.isValid()) {
         why_ = QStringLiteral("no temporary folder for the print server");
         return false;
     }
-    if (!QFile::exists(QString::fromLatin1(kDaemon))) {
+    if (!installed()) {
         why_ = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(kDaemon));
         return false;
     }
@@ -95,11 +98,26 @@ bool PrivateCupsServer::start(const QStringList& extraSettings) {
 void PrivateCupsServer::stop() {
     ready_ = false;
     if (process_.state() == QProcess::NotRunning) return;
+    // A frozen server would take the request to end only once it runs again.
+    if (paused_) return kill();
     process_.terminate();  // SIGTERM to the server's own process id
     if (!process_.waitForFinished(kStopMilliseconds)) {
         process_.kill();
         process_.waitForFinished(kStopMilliseconds);
     }
+}
+
+void PrivateCupsServer::kill() {
+    ready_ = false;
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();  // SIGKILL to the server's own process id; it ends a frozen one too
+    process_.waitForFinished(kStopMilliseconds);
+}
+
+void PrivateCupsServer::pause() {
+    if (process_.state() == QProcess::NotRunning) return;
+    ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+    paused_ = true;
 }
 
 QString PrivateCupsServer::log() const {
@@ -125,11 +143,11 @@ bool PrivateCupsServer::admin(const QString& tool, const QStringList& arguments)
     return true;
 }
 
-bool PrivateCupsServer::addDefaultQueue() {
+bool PrivateCupsServer::addDefaultQueue(const QStringList& defaults) {
     const QString queue = QString::fromLatin1(kQueue);
-    return admin(QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:///dev/null")}) &&
-           admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+    QStringList arguments{QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:///dev/null")};
+    for (const QString& option : defaults) arguments << QStringLiteral("-o") << option;
+    return admin(QStringLiteral("lpadmin"), arguments) && admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
 }
 
 QList<QByteArray> PrivateCupsServer::keptDocuments() const {
@@ -165,5 +183,48 @@ bool PrivateCupsServer::waitUntilIdle() const {
     }
     return false;
 }
+
+QStringList PrivateCupsServer::jobValues(const char* attribute) const {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    const char* const wanted[] = {"job-id", attribute};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::vector<std::pair<int, QString>> byId;
+    // Each job is one group of attributes; a separator (no name) ends it.
+    int id = 0;
+    QString value;
+    auto endJob = [&] {
+        if (id > 0) byId.emplace_back(id, value);
+        id = 0;
+        value.clear();
+    };
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+        const char* name = ippGetName(a);
+        if (!name) {
+            endJob();
+        } else if (ippGetGroupTag(a) == IPP_TAG_JOB && std::strcmp(name, "job-id") == 0) {
+            id = ippGetInteger(a, 0);
+        } else if (ippGetGroupTag(a) == IPP_TAG_JOB && std::strcmp(name, attribute) == 0) {
+            char text[1024];
+            ippAttributeString(a, text, sizeof text);
+            value = QString::fromUtf8(text);
+        }
+    }
+    endJob();
+    ippDelete(response);
+    std::sort(byId.begin(), byId.end());
+    QStringList values;
+    for (const auto& [jobId, text] : byId) values << text;
+    return values;
+}
+
+PrivateHome::PrivateHome()
+    : dir_(QDir::tempPath() + QStringLiteral("/vantor-home-XXXXXX")), previous_(qgetenv("HOME")) {
+    if (dir_.isValid()) qputenv("HOME", dir_.path().toLocal8Bit());
+}
+
+PrivateHome::~PrivateHome() { qputenv("HOME", previous_); }
 
 } // namespace vantor::test

@@ -1,3 +1,5 @@
+#include "PrivateCupsServer.h"
+
 #include "platform/forms/Fonts.h"
 #include "platform/forms/ScreenStyle.h"
 
@@ -6,6 +8,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Before anything reads HOME: the print system's library, once per thread, and Qt.
+    const vantor::test::PrivateHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // What Qt's own dialogs keep between runs goes to a test folder, never to the user's.
     QStandardPaths::setTestModeEnabled(true);

@@ -4,17 +4,23 @@
 #include "common/PrintCommand.h"
 #include "common/PrintedPage.h"
 #include "platform/printing/CupsPrinterSink.h"
+#include "platform/report/ReportTemplate.h"
 
+#include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace vantor {
 namespace {
 
-// A job of the given number of sheets (up to nine), Thai on each.
-Page job(int sheets) {
+// A job of the given number of sheets, Thai on each, with this many lines a sheet.
+Page job(int sheets, int linesPerSheet = 1) {
     auto op = [](PageOp::Kind kind) {
         PageOp o;
         o.kind = kind;
@@ -27,11 +33,14 @@ Page job(int sheets) {
     page.ops.push_back(font);
     for (int s = 0; s < sheets; ++s) {
         if (s > 0) page.ops.push_back(op(PageOp::Kind::NewPage));
-        PageOp line = op(PageOp::Kind::Text);
-        line.x = 1000;
-        line.y = 800;
-        line.items = QStringList{QStringLiteral("โครงการ: ทดสอบเครื่องพิมพ์ แผ่นที่ "), QString(QChar(u'1' + s))};
-        page.ops.push_back(line);
+        for (int l = 0; l < linesPerSheet; ++l) {
+            PageOp line = op(PageOp::Kind::Text);
+            line.x = 1000;
+            line.y = 800 + 300 * l;
+            line.items = QStringList{QStringLiteral("โครงการ: ทดสอบเครื่องพิมพ์ แผ่นที่ "), WholeNumberText(s + 1),
+                                     QStringLiteral(" บรรทัดที่ "), WholeNumberText(l + 1)};
+            page.ops.push_back(line);
+        }
     }
     page.ops.push_back(op(PageOp::Kind::EndDoc));
     return page;
@@ -44,15 +53,26 @@ void expectWholePdf(const QByteArray& pdf, int pages, const std::string& what) {
     EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), pages) << what;
 }
 
-// Each test runs its own print server; a machine where the server cannot start skips the
-// tests and says why.
+// The print system's library takes a default printer from the settings in HOME
+// (~/.cups/lpoptions): the tests must never see the one of the person running them.
+TEST(PrintSettingsTest, TheTestsReadNoPersonalPrintSettings) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const QString home = QString::fromLocal8Bit(qgetenv("HOME"));
+    EXPECT_FALSE(home.isEmpty());
+    EXPECT_NE(QDir(home).canonicalPath(), QDir(QString::fromLocal8Bit(account->pw_dir)).canonicalPath());
+}
+
+// Each test runs its own print server. Only a machine without the print system's daemon
+// skips the tests; a server that is there and does not start is a failure.
 struct CupsSinkFixture : ::testing::Test {
     std::unique_ptr<test::PrivateCupsServer> server;
     test::TestContext t;
 
     void SetUp() override {
+        if (!test::PrivateCupsServer::installed()) GTEST_SKIP() << "the print system's daemon is not installed here";
         server = std::make_unique<test::PrivateCupsServer>();
-        if (!server->running()) GTEST_SKIP() << "the print server cannot start here: " << server->why().toStdString();
+        ASSERT_TRUE(server->running()) << "the print server did not start: " << server->why().toStdString();
     }
 
     // The message of a failed print: exactly one, an error.
@@ -116,31 +136,42 @@ TEST_F(CupsSinkFixture, EachPrintCommandGivesTheQueueOneWholePdf) {
 // The queue or the server goes while the job is under way, or the server cannot take the
 // whole document: the print is a failure with the server's reason, and nothing of it prints.
 TEST_F(CupsSinkFixture, AJobLostOnTheWayIsAFailureAndPrintsNothing) {
+    using Step = std::function<void(test::PrivateCupsServer&)>;
     struct Case {
         const char* what;
         QStringList settings;
-        std::function<void(test::PrivateCupsServer&)> takeAway;
+        Step jobCreated;    // once the server has given the job its id
+        Step documentSent;  // once the whole document is written, before the answer
     };
     const Case cases[] = {
         {"the queue is deleted", {},
          [](test::PrivateCupsServer& s) {
              EXPECT_TRUE(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(test::PrivateCupsServer::kQueue)}));
-         }},
-        {"the server stops", {}, [](test::PrivateCupsServer& s) { s.stop(); }},
-        {"the server takes 4 kB of a request at most", {QStringLiteral("MaxRequestSize 4k")}, nullptr},
+         },
+         nullptr},
+        // Frozen before it reads the document, gone before it answers: no answer ever comes.
+        {"the server dies once the document is written", {}, [](test::PrivateCupsServer& s) { s.pause(); },
+         [](test::PrivateCupsServer& s) { s.kill(); }},
+        {"the server takes 4 kB of a request at most", {QStringLiteral("MaxRequestSize 4k")}, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         server = std::make_unique<test::PrivateCupsServer>(c.settings);
         ASSERT_TRUE(server->running()) << c.what << ": " << server->why().toStdString();
         ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
-        CupsPrinterSink sink([&] {
-            if (c.takeAway) c.takeAway(*server);
-        });
+        auto run = [&](const Step& step) {
+            return [&] {
+                if (step) step(*server);
+            };
+        };
+        CupsPrinterSink sink(run(c.jobCreated), run(c.documentSent));
         EXPECT_FALSE(SendToPrinter(job(2), sink, t.dialogs)) << c.what;
         const QStringList lines = onlyMessage().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 3) << c.what << ": " << lines.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("การพิมพ์ไม่สำเร็จ"))) << c.what;
         EXPECT_FALSE(lines[1].trimmed().isEmpty()) << c.what << ": the server's reason";
+        // Not the status of an earlier answer, nor of a connection that had nothing wrong.
+        for (const QString& success : {QStringLiteral("successful"), QString::fromLocal8Bit(std::strerror(0))})
+            EXPECT_FALSE(lines[1].contains(success)) << c.what << ": " << lines[1].toStdString();
         EXPECT_TRUE(server->keptDocuments().empty()) << c.what;
         if (server->running()) {
             EXPECT_TRUE(server->waitUntilIdle()) << c.what;
@@ -148,6 +179,48 @@ TEST_F(CupsSinkFixture, AJobLostOnTheWayIsAFailureAndPrintsNothing) {
         }
         t.dialogs.calls.clear();
     }
+}
+
+// A server that hangs (frozen, never answering again) ends the print after one wait, with
+// a message that says the connection timed out, not that the job was printed or that
+// there is no default printer.
+TEST_F(CupsSinkFixture, AHungServerEndsThePrintWithAMessageNamingIt) {
+    const QString timedOut = QString::fromLocal8Bit(std::strerror(ETIMEDOUT));
+    struct Case {
+        const char* what;
+        bool beforeThePrint;  // else once the job is created
+        Page page;
+        QString firstLine;
+    };
+    const QString failed = QStringLiteral("การพิมพ์ไม่สำเร็จ");
+    const Case cases[] = {
+        {"before the print", true, job(1), CupsPrinterSink::unreachableServerMessage().split(QLatin1Char('\n'))[0]},
+        {"once the job is created", false, job(1), failed},
+        // Far more than the connection holds unread: the writing itself stalls.
+        {"while a long document is written", false, job(400, 40), failed},
+    };
+    for (const Case& c : cases) {
+        server = std::make_unique<test::PrivateCupsServer>();
+        ASSERT_TRUE(server->running()) << c.what << ": " << server->why().toStdString();
+        ASSERT_TRUE(server->addDefaultQueue()) << server->why().toStdString();
+        if (c.beforeThePrint) server->pause();
+        CupsPrinterSink sink([&] { server->pause(); });
+        EXPECT_FALSE(SendToPrinter(c.page, sink, t.dialogs)) << c.what;
+        const QString message = onlyMessage(); 
+        EXPECT_TRUE(message.startsWith(c.firstLine)) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(timedOut)) << c.what << ": " << message.toStdString();
+        t.dialogs.calls.clear();
+    }
+}
+
+// The printout is laid out on A4, and the job asks for A4 whatever paper the queue
+// defaults to.
+TEST_F(CupsSinkFixture, TheJobAsksForA4OnAQueueThatDefaultsToLetter) {
+    ASSERT_TRUE(server->addDefaultQueue({QStringLiteral("media-default=na_letter_8.5x11in")})) << server->why().toStdString();
+    CupsPrinterSink sink;
+    EXPECT_TRUE(SendToPrinter(job(1), sink, t.dialogs)) << sink.lastError().toStdString();
+    ASSERT_TRUE(server->waitUntilIdle());
+    EXPECT_EQ(server->jobValues("media").join(QLatin1Char(',')).toStdString(), std::string(CUPS_MEDIA_A4));
 }
 
 } // namespace

@@ -192,10 +192,13 @@ TEST_F(ReportFixture, TheQuantityColumnAndItsTotalEndAtOneXOnThePdf) {
     const auto edges = wordRightEdges(path);
     // 10900 twips from the printable area's corner, which lies 6.35 mm in from the paper's.
     const double column = 10900 / 20.0 + PdfSink::kMarginMillimetres / 25.4 * 72;
-    for (const char* word : {"1,500", "2", "9,999", "11,501"}) {
-        const auto found = edges.find(QString::fromLatin1(word));
-        ASSERT_NE(found, edges.end()) << word;
-        EXPECT_NEAR(found->second, column, 0.5) << word;
+    // The heading as pdftotext writes it back: the sara am of "จำนวน" as its two parts.
+    const QString heading = QStringLiteral("จ\u0E4D\u0E32นวน");
+    for (const QString& word : {heading, QStringLiteral("1,500"), QStringLiteral("2"), QStringLiteral("9,999"),
+                                QStringLiteral("11,501")}) {
+        const auto found = edges.find(word);
+        ASSERT_NE(found, edges.end()) << word.toStdString();
+        EXPECT_NEAR(found->second, column, 0.5) << word.toStdString();
     }
 }
 
@@ -504,6 +507,35 @@ TEST(ReportTemplateTest, AMessageQuotesAtMostTheFirstFortyCharactersOfAKey) {
         try {
             ParseReportTemplate(json, QStringLiteral("t.rpt"));
             ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const ReportFault& fault) {
+            EXPECT_LT(fault.message().size(), 400) << c.what;
+            EXPECT_TRUE(fault.message().contains(shown + QStringLiteral("…"))) << c.what;
+            EXPECT_FALSE(fault.message().contains(shown + QChar(0x0E01))) << c.what;
+        }
+    }
+}
+
+// A template's runaway field or table name that the file lacks is quoted the same way.
+TEST_F(ReportFixture, AMissingFieldOrTableIsQuotedByItsFirstFortyCharacters) {
+    const QString longName = QString(1000000, QChar(0x0E01));
+    const QString shown = QString(40, QChar(0x0E01));
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"a field", "\"field\": \"Unit\"", "\"field\": \"NAME\""},
+        {"a table", "\"data2\"", "\"NAME\""},
+    };
+    writeList(database(), kSmallList);
+    for (const Case& c : cases) {
+        QByteArray json = shippedWith({{c.from, c.to}});
+        json.replace("NAME", longName.toUtf8());
+        const ReportTemplate report = ParseReportTemplate(json, QStringLiteral("t.rpt"));
+        try {
+            ReadReportData(database(), report);
+            ADD_FAILURE() << "read: " << c.what;
         } catch (const ReportFault& fault) {
             EXPECT_LT(fault.message().size(), 400) << c.what;
             EXPECT_TRUE(fault.message().contains(shown + QStringLiteral("…"))) << c.what;

@@ -13,14 +13,20 @@ namespace vantor {
 // or loses the job, print returns false with the reason in lastError() (the server's own
 // reason on a line of its own), and a job the server had begun is cancelled.
 //
-// The origin lies inside the unprintable border of the printer's default paper, as the
-// server tells it, or inside PdfSink's usual border when the server does not.
+// A server that moves nothing for ten seconds in any one wait (stopped, hung) is given up,
+// and the print fails with the connection's reason; a server that never answers the
+// question for the default printer is named as unreachable.
+//
+// The job asks for A4. The origin lies inside the unprintable border of A4 on the printer,
+// as the server tells it, or inside PdfSink's usual border when the server does not.
 class CupsPrinterSink : public PrintSink {
 public:
     CupsPrinterSink() = default;
     // jobCreated runs once the server has given the job its id, before the document is
-    // sent: tests use it to take the queue or the server away in the middle of a job.
-    explicit CupsPrinterSink(std::function<void()> jobCreated) : jobCreated_(std::move(jobCreated)) {}
+    // sent; documentSent once the whole document is written, before the server's answer
+    // is awaited: tests use them to take the queue or the server away in the middle of a job.
+    explicit CupsPrinterSink(std::function<void()> jobCreated, std::function<void()> documentSent = nullptr)
+        : jobCreated_(std::move(jobCreated)), documentSent_(std::move(documentSent)) {}
 
     bool print(const Page& page) override;
     QString lastError() const override { return error_; }
@@ -32,6 +38,7 @@ public:
 
 private:
     std::function<void()> jobCreated_;
+    std::function<void()> documentSent_;
     QString error_;
 };
 

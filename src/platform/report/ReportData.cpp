@@ -45,15 +45,15 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
                           cannotPrint() + QStringLiteral("\n(") + error.text() + QLatin1Char(')'));
     }
     if (table.isEmpty())
-        throw ReportFault(QStringLiteral("ไม่พบตาราง ") + report.table + QStringLiteral(" ในแฟ้มฐานข้อมูล ") + databasePath +
-                          cannotPrint());
+        throw ReportFault(QStringLiteral("ไม่พบตาราง ") + ShownInMessage(report.table) + QStringLiteral(" ในแฟ้มฐานข้อมูล ") +
+                          databasePath + cannotPrint());
 
     // rowid is the order rows were added in: the table's own order.
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) +
                     QStringLiteral(" ORDER BY rowid")))
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + table + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
                           QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
                           QLatin1Char(')'));
 
@@ -66,7 +66,8 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         if (position < 0)
             throw ReportFault(QStringLiteral("แบบรายงานไม่ตรงกับแฟ้มฐานข้อมูล") + cannotPrint() + QStringLiteral("\nบรรทัดที่ ") +
                               WholeNumberText(item->line) + QStringLiteral(" (") + item->key +
-                              QStringLiteral("): ไม่มีช่องข้อมูล \"") + item->text + QStringLiteral("\" ในตาราง ") + table);
+                              QStringLiteral("): ไม่มีช่องข้อมูล \"") + ShownInMessage(item->text) +
+                              QStringLiteral("\" ในตาราง ") + ShownInMessage(table));
         data.fields.push_back(item->text);
         positions.push_back(position);
     }
@@ -81,7 +82,7 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         data.rows.push_back(std::move(row));
     }
     if (query.lastError().type() != QSqlError::NoError)
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + table + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
                           QStringLiteral(" ไม่ครบ") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
                           QLatin1Char(')'));
     return data;

@@ -42,6 +42,11 @@ QString CutToCharacters(const QString& text, int max) {
     }
 }
 
+QString ShownInMessage(const QString& text) {
+    const QString cut = CutToCharacters(text, kShownKeyCharacters);
+    return cut.size() < text.size() ? cut + QStringLiteral("…") : cut;
+}
+
 bool NumberFormat::parse(const QString& pattern, NumberFormat* format) {
     NumberFormat f;
     bool digits = false;
@@ -93,19 +98,12 @@ std::vector<const ReportItem*> ReportTemplate::fieldItems() const {
 
 namespace {
 
-// A key or value of the template as a message shows it: its first characters, so that a
-// runaway one (a whole file pasted into a key) still makes a message one can read.
-QString shown(const QString& text) {
-    const QString cut = CutToCharacters(text, kShownKeyCharacters);
-    return cut.size() < text.size() ? cut + QStringLiteral("…") : cut;
-}
-
 int lineAt(const QByteArray& text, qsizetype offset) {
     return 1 + static_cast<int>(text.left(offset).count('\n'));
 }
 
 // The line every key and value of a well-formed JSON text starts on, by its place
-// ("detail.lines[1].items[0].field", each key as shown() shows it): Qt's reader keeps no
+// ("detail.lines[1].items[0].field", each key as ShownInMessage() shows it): Qt's reader keeps no
 // positions, and a person mending the template needs the line. Also finds the first key
 // given twice in one object, of which Qt's reader would quietly keep the last.
 class LineMap {
@@ -168,7 +166,7 @@ private:
                 if (at() == '}' || pos_ >= s_.size()) break;
                 const int keyLine = line_;
                 const QString key = string();
-                const QString child = place.isEmpty() ? shown(key) : place + QLatin1Char('.') + shown(key);
+                const QString child = place.isEmpty() ? ShownInMessage(key) : place + QLatin1Char('.') + ShownInMessage(key);
                 if (keys.contains(key) && duplicate_.place.isEmpty())
                     duplicate_ = Duplicate{child, keyLine, lines_.at(child)};
                 keys.insert(key);
@@ -208,7 +206,7 @@ QString faultHeading(const QString& path) {
     return QStringLiteral("แบบรายงาน ") + path + QStringLiteral(" ใช้ไม่ได้ จึงพิมพ์รายการข้อมูลไม่ได้\n");
 }
 
-QString quoted(const QString& s) { return QLatin1Char('"') + shown(s) + QLatin1Char('"'); }
+QString quoted(const QString& s) { return QLatin1Char('"') + ShownInMessage(s) + QLatin1Char('"'); }
 
 // Reads the template's JSON into its structure, checking every rule on the way.
 class Reader {
@@ -242,7 +240,7 @@ public:
 
         const QJsonObject fonts = object(root, QString(), "fonts");
         for (auto it = fonts.begin(); it != fonts.end(); ++it) {
-            const QString key = QStringLiteral("fonts.") + shown(it.key());
+            const QString key = QStringLiteral("fonts.") + ShownInMessage(it.key());
             if (!it.value().isObject()) fail(key, QStringLiteral("ต้องเป็นกลุ่มค่า { }"));
             const QJsonObject font = it.value().toObject();
             keys(font, key, {"name", "size"});
@@ -297,7 +295,7 @@ private:
             bool ok = false;
             for (const char* k : known) ok = ok || key == QLatin1String(k);
             if (!ok)
-                fail(where.isEmpty() ? shown(key) : where + QLatin1Char('.') + shown(key),
+                fail(where.isEmpty() ? ShownInMessage(key) : where + QLatin1Char('.') + ShownInMessage(key),
                      QStringLiteral("ไม่รู้จักชื่อ ") + quoted(key));
         }
     }
