@@ -60,12 +60,7 @@ QString quotedIdentifier(const QString& identifier);
 DatabaseError databaseError(const QString& what, const QSqlError& error);
 DatabaseError databaseError(const QString& what, int code, const QString& engineText);
 
-// The collation that older files of the program declare on the catalogue's names. The
-// program's own schema names no collation, so that any SQLite tool can check and write the
-// file; a file that does declare it still opens, as every connection registers it.
-inline constexpr const char* kThaiCollation = "THAI";
-
-// Registers the THAI collation on an open SQLite connection.
+// Registers the THAI collation (ThaiCollation.h) on an open SQLite connection.
 void registerThaiCollation(const QSqlDatabase& connection);
 
 // One SQLite database file, open for reading and writing on its own connection.

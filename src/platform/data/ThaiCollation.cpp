@@ -66,7 +66,7 @@ void thaiSortKey(QStringView name, std::string& key) {
 }
 
 bool registerThaiCollation(sqlite3* connection) {
-    return sqlite3_create_collation(connection, "THAI", SQLITE_UTF16, nullptr, thaiCollationCallback) == SQLITE_OK;
+    return sqlite3_create_collation(connection, kThaiCollation, SQLITE_UTF16, nullptr, thaiCollationCallback) == SQLITE_OK;
 }
 
 } // namespace vantor

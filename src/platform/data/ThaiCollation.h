@@ -17,8 +17,13 @@ int compareThai(QStringView a, QStringView b);
 // comparison) exactly as compareThai compares their names. A key is never empty.
 void thaiSortKey(QStringView name, std::string& key);
 
-// Registers compareThai on an SQLite connection as the collation "THAI", which files made
-// by earlier builds declare on the catalogue's names. False when the engine refuses.
+// The collation that files made by earlier builds declare on the catalogue's names. The
+// program's own schema names no collation, so that any SQLite tool can check and write the
+// file; a file that does declare it still opens, as every connection registers it.
+inline constexpr const char* kThaiCollation = "THAI";
+
+// Registers compareThai on an SQLite connection as the collation kThaiCollation. False when
+// the engine refuses.
 bool registerThaiCollation(sqlite3* connection);
 
 } // namespace vantor

@@ -41,7 +41,7 @@ int runBox(QMessageBox& box) {
 
 // The file dialog's list with its sizes and dates in Thai: the file system model writes
 // them in the system's language, whatever the program's.
-class ThaiDatesModel : public QIdentityProxyModel {
+class ThaiFileDetailsModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -80,7 +80,7 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setProxyModel(new ThaiDatesModel(&dialog));
+    dialog.setProxyModel(new ThaiFileDetailsModel(&dialog));
     dialog.setWindowModality(Qt::ApplicationModal);
     QHeaderView* header = nullptr;
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {

@@ -10,7 +10,6 @@ namespace vantor {
 
 namespace {
 
-
 QString twoDigits(int value) {
     QString text = WholeNumberText(value);
     if (text.size() < 2) text.prepend(QLatin1Char('0'));
