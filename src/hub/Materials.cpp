@@ -45,40 +45,73 @@ namespace materials_texts {
 QString deleteQuestion(const QString& name) {
     return QStringLiteral("ต้องการลบ '") + trimBlanks(name) + QStringLiteral("' แน่หรือไม่ ?");
 }
-QString openFailed(const QString& path, const DatabaseError& fault) {
-    using Cause = DatabaseError::Cause;
-    const QString file = QStringLiteral("แฟ้มฐานข้อมูลรายการวัสดุ ") + path;
-    QString cause;
+namespace {
+using Cause = DatabaseError::Cause;
+
+QString fileOf(const QString& path) { return QStringLiteral("แฟ้มฐานข้อมูลรายการวัสดุ ") + path; }
+
+// The cause of a fault as a phrase naming the file; empty where the engine told no cause.
+QString causeText(const QString& path, const DatabaseError& fault) {
+    const QString file = fileOf(path);
     switch (fault.cause()) {
-    case Cause::Missing: cause = QStringLiteral("ไม่พบ") + file; break;
-    case Cause::Folder: cause = path + QStringLiteral(" เป็นโฟลเดอร์ ไม่ใช่แฟ้มฐานข้อมูลรายการวัสดุ"); break;
-    case Cause::Empty: cause = file + QStringLiteral(" เป็นแฟ้มว่าง (0 ไบต์) ไม่ใช่ฐานข้อมูล"); break;
+    case Cause::Missing: return QStringLiteral("ไม่พบ") + file;
+    case Cause::Folder: return path + QStringLiteral(" เป็นโฟลเดอร์ ไม่ใช่แฟ้มฐานข้อมูลรายการวัสดุ");
+    case Cause::Empty: return file + QStringLiteral(" เป็นแฟ้มว่าง (0 ไบต์) ไม่ใช่ฐานข้อมูล");
     case Cause::NotADatabase:
-        cause = QStringLiteral("แฟ้ม ") + path + QStringLiteral(" ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย");
-        break;
-    case Cause::MissingTable: cause = file + QStringLiteral(" ไม่มีตาราง ") + fault.table(); break;
-    case Cause::MissingField:
-        cause = QStringLiteral("ตาราง ") + fault.table() + QStringLiteral(" ใน") + file +
-                (fault.field().isEmpty() ? QStringLiteral(" ไม่มีช่องข้อมูลที่ ") + GroupedNumberText(fault.fieldNumber())
-                                         : QStringLiteral(" ไม่มีช่องข้อมูล ") + fault.field());
-        break;
-    case Cause::Locked: cause = file + QStringLiteral(" ถูกโปรแกรมอื่นล็อกไว้"); break;
-    case Cause::Other: cause = QStringLiteral("เปิด") + file + QStringLiteral(" ไม่ได้"); break;
+        return QStringLiteral("แฟ้ม ") + path + QStringLiteral(" ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย");
+    case Cause::MissingTable: return file + QStringLiteral(" ไม่มีตาราง ") + fault.table();
+    case Cause::MissingField: {
+        const QString missing = fault.field().isEmpty() ? QStringLiteral(" ไม่มีช่องข้อมูลที่ ") + GroupedNumberText(fault.fieldNumber())
+                                                        : QStringLiteral(" ไม่มีช่องข้อมูล ") + fault.field();
+        if (fault.table().isEmpty()) return file + missing;
+        return QStringLiteral("ตาราง ") + fault.table() + QStringLiteral(" ใน") + file + missing;
     }
-    const QString engine = fault.engineText().isEmpty() ? QString() : QLatin1Char('\n') + fault.engineText();
+    case Cause::Locked: return file + QStringLiteral(" ถูกโปรแกรมอื่นล็อกไว้");
+    case Cause::ReadOnly: return file + QStringLiteral(" เป็นแบบอ่านอย่างเดียว (หรืออยู่ในโฟลเดอร์ที่เขียนไม่ได้)");
+    case Cause::DiskFull: return QStringLiteral("ดิสก์ที่เก็บ") + file + QStringLiteral(" เต็ม");
+    case Cause::Refused:
+    case Cause::Ignored: return QStringLiteral("กฎของ") + file + QStringLiteral(" ไม่รับการเปลี่ยนแปลงนี้");
+    case Cause::Gone: return QStringLiteral("รายการไม่มีอยู่ใน") + file + QStringLiteral("แล้ว");
+    case Cause::Other: break;
+    }
+    return {};
+}
+
+// The engine's words on a line of their own, where it gave any.
+QString engineLine(const DatabaseError& fault) {
+    return fault.engineText().isEmpty() ? QString() : QLatin1Char('\n') + fault.engineText();
+}
+
+// "<what>: <cause>", the engine's words, then the outcome.
+QString failed(const QString& what, const QString& path, const DatabaseError& fault, const QString& outcome) {
+    const QString cause = causeText(path, fault);
+    return what + QStringLiteral(": ") + (cause.isEmpty() ? fileOf(path) : cause) + engineLine(fault) + QLatin1Char('\n') + outcome;
+}
+} // namespace
+
+QString openFailed(const QString& path, const DatabaseError& fault) {
+    QString cause = causeText(path, fault);
+    if (cause.isEmpty() || fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored)
+        cause = QStringLiteral("เปิด") + fileOf(path) + QStringLiteral(" ไม่ได้");
     const QString outcome =
         fault.cause() == Cause::Locked
             ? QStringLiteral("เมื่อโปรแกรมนั้นปล่อยแฟ้มแล้ว คำสั่งรายการวัสดุครั้งถัดไปจะเปิดแฟ้มอีกครั้ง "
                              "ส่วนอื่นของโปรแกรมใช้ได้ตามปกติ")
             : QStringLiteral("รายการวัสดุจึงใช้ไม่ได้ ส่วนอื่นของโปรแกรมยังใช้ได้ตามปกติ");
-    return cause + engine + QLatin1Char('\n') + outcome;
+    return cause + engineLine(fault) + QLatin1Char('\n') + outcome;
 }
-QString writeFailed(const QString& path) {
-    return QStringLiteral("บันทึกลงฐานข้อมูลไม่สำเร็จ: ") + path +
-           QStringLiteral("\nแฟ้มอาจถูกล็อก เป็นแบบอ่านอย่างเดียว หรือดิสก์เต็ม รายการยังคงเดิม");
+QString writeFailed(const QString& path, const DatabaseError& fault) {
+    return failed(QStringLiteral("บันทึกลงฐานข้อมูลไม่สำเร็จ"), path, fault, QStringLiteral("รายการยังคงเดิม"));
 }
-QString readFailed(const QString& path) {
-    return QStringLiteral("อ่านฐานข้อมูลไม่สำเร็จ: ") + path;
+QString readFailed(const QString& path, const DatabaseError& fault) {
+    const QString outcome = fault.cause() == Cause::Locked
+                                ? QStringLiteral("เมื่อโปรแกรมนั้นปล่อยแฟ้มแล้ว คำสั่งหรือการเลื่อนรายการครั้งถัดไปจะอ่านแฟ้มอีกครั้ง")
+                                : QStringLiteral("รายการที่แสดงอาจไม่ครบ");
+    return failed(QStringLiteral("อ่านฐานข้อมูลไม่สำเร็จ"), path, fault, outcome);
+}
+QString notStored(const QString& name, const QString& path, const DatabaseError& fault) {
+    return QStringLiteral("ไม่ได้บันทึก '") + trimBlanks(name) + QStringLiteral("' เพราะกฎของ") + fileOf(path) +
+           QStringLiteral(" ไม่รับรายการนี้") + engineLine(fault) + QStringLiteral("\nรายการยังคงเดิม");
 }
 } // namespace materials_texts
 
@@ -181,11 +214,42 @@ void Materials::ShowCounters() {
     if (showCounters) showCounters(GroupedNumberText(shownCount_), GroupedNumberText(shownTotal_));
 }
 
+void Materials::beginCommand() {
+    dat1.beginCommand();
+    dat2.retryUnread();
+}
+
+void Materials::readFault(const DatabaseError& fault) { error(mt::readFailed(path_, fault)); }
+
+void Materials::writeFault(DataSource& source, const DatabaseError& fault, const QString& name) {
+    switch (fault.cause()) {
+    case DatabaseError::Cause::Gone:
+        error(mt::kRowGone);
+        return refresh(source);
+    case DatabaseError::Cause::Refused:
+    case DatabaseError::Cause::Ignored:
+        if (!name.isNull()) return error(mt::notStored(name, path_, fault));
+        [[fallthrough]];
+    default: error(mt::writeFailed(path_, fault));
+    }
+}
+
 void Materials::refresh(DataSource& source) {
     try {
         source.refresh();
-    } catch (const DatabaseError&) {
-        error(mt::readFailed(path_));
+    } catch (const DatabaseError& fault) {
+        readFault(fault);
+    }
+}
+
+bool Materials::listReady(DataSource& source) {
+    if (source.isOpen()) return true;
+    try {
+        source.refresh();
+        return true;
+    } catch (const DatabaseError& fault) {
+        readFault(fault);
+        return false;
     }
 }
 
@@ -195,8 +259,10 @@ void Materials::dat1_Reposition() {
     QString name;
     try {
         name = dat1.field(1).toString();
-    } catch (const DatabaseError&) {
-        return error(mt::readFailed(path_));
+    } catch (const DatabaseError& fault) {
+        // A row that is gone shows so in the grid; the name box keeps its name.
+        if (fault.cause() == DatabaseError::Cause::Gone) return;
+        return readFault(fault);
     }
     showName(name);
 }
@@ -204,23 +270,27 @@ void Materials::dat1_Reposition() {
 void Materials::chooseGroup(int index) {
     CurrentGroup = static_cast<std::int16_t>(index);
     if (!opened()) return;
+    beginCommand();
     dat1.setRecordSource(catalogueRecordSource(index));
     refresh(dat1);
 }
 
 void Materials::addCatalogueName() {
     if (!opened()) return;
-    if (!dat1.isOpen()) return error(mt::readFailed(path_));
+    beginCommand();
+    if (!listReady(dat1)) return;
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
     for (;;) {
         const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
         const QString name = catalogueName(answer.value_or(QString()));
         if (trimBlanks(name).isEmpty()) return;
+        // The answer was awaited: another program may have held the file meanwhile.
+        beginCommand();
         int duplicate = -1;
         try {
             duplicate = dat1.findFirst(1, name);
-        } catch (const DatabaseError&) {
-            return error(mt::readFailed(path_));
+        } catch (const DatabaseError& fault) {
+            return readFault(fault);
         }
         if (duplicate >= 0) {
             dat1.moveTo(duplicate);
@@ -229,8 +299,8 @@ void Materials::addCatalogueName() {
         }
         try {
             dat1.addRow({static_cast<int>(CurrentGroup), name});
-        } catch (const DatabaseError&) {
-            return error(mt::writeFailed(path_));
+        } catch (const DatabaseError& fault) {
+            return writeFault(dat1, fault, name);
         }
         return refresh(dat1);
     }
@@ -238,34 +308,33 @@ void Materials::addCatalogueName() {
 
 void Materials::deleteCatalogueName() {
     if (!opened()) return;
-    if (!dat1.isOpen()) return error(mt::readFailed(path_));
+    beginCommand();
+    if (!listReady(dat1)) return;
     if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
     QString name;
     try {
         name = dat1.field(1).toString();
-    } catch (const DatabaseError&) {
-        return error(mt::readFailed(path_));
+    } catch (const DatabaseError& fault) {
+        return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat1, fault) : readFault(fault);
     }
     if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
+    beginCommand();
     try {
         dat1.deleteRows({dat1.currentRow()});
-    } catch (const DatabaseError&) {
-        return error(mt::writeFailed(path_));
+    } catch (const DatabaseError& fault) {
+        return writeFault(dat1, fault);
     }
     refresh(dat1);
 }
 
 bool Materials::countedListUsable() {
     if (!opened()) return false;
+    beginCommand();
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
         return false;
     }
-    if (!dat2.isOpen()) {
-        error(mt::readFailed(path_));
-        return false;
-    }
-    return true;
+    return listReady(dat2);
 }
 
 void Materials::addCounted(const QString& name, const QString& quantityText) {
@@ -288,8 +357,8 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
     try {
         if (found >= 0) dat2.saveRow(found, {name, static_cast<qint32>(unit)});
         else dat2.addRow({name, static_cast<qint32>(unit)});
-    } catch (const DatabaseError&) {
-        return error(mt::writeFailed(path_));
+    } catch (const DatabaseError& fault) {
+        return writeFault(dat2, fault, name);
     }
     setCounters(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
     ShowCounters();
@@ -312,8 +381,8 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     for (int row : rows) units += unitOf(row);
     try {
         dat2.deleteRows(rows);
-    } catch (const DatabaseError&) {
-        return error(mt::writeFailed(path_));
+    } catch (const DatabaseError& fault) {
+        return writeFault(dat2, fault);
     }
     setCounters(ItemCount - rows.size(), UnitTotal - units);
     ShowCounters();

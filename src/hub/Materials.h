@@ -52,12 +52,17 @@ inline const QString kNoItemToDelete = QStringLiteral("ไม่มีราย�
 // "Really delete '<name>'?", the name without its leading and trailing blanks.
 QString deleteQuestion(const QString& name);
 
-// The database's own faults. An open that failed names its cause, with the engine's own
-// words on the second line.
+// The database's own faults. Each names its cause as far as the engine tells it, with the
+// engine's own words on the second line where it has any, and what became of the lists last.
 QString openFailed(const QString& path, const DatabaseError& fault);
 inline const QString kNotOpen = QStringLiteral("ฐานข้อมูลรายการวัสดุไม่ได้เปิดอยู่ จึงทำคำสั่งนี้ไม่ได้");
-QString writeFailed(const QString& path);
-QString readFailed(const QString& path);
+QString writeFailed(const QString& path, const DatabaseError& fault);
+QString readFailed(const QString& path, const DatabaseError& fault);
+// An add or a change of a name that the file's own rules passed over or refused.
+QString notStored(const QString& name, const QString& path, const DatabaseError& fault);
+// The row a command acts on was deleted or changed by another program since the list was read.
+inline const QString kRowGone = QStringLiteral(
+    "รายการนี้ไม่มีอยู่ในแฟ้มฐานข้อมูลแล้ว เพราะโปรแกรมอื่นลบหรือแก้ไขไปแล้ว\nจึงแสดงรายการใหม่ตามที่มีในแฟ้ม");
 inline const QString kTotalTooLarge =
     QStringLiteral("เพิ่มไม่ได้ เพราะจำนวนของรายการหรือจำนวนรวมจะเกิน 2,147,483,647");
 inline const QString kCountersTooLarge = QStringLiteral(
@@ -114,6 +119,16 @@ public:
 
 private:
     void error(const QString& text);
+    // A user command begins: it may wait once for another program's lock, and rows that
+    // could not be read are tried again.
+    void beginCommand();
+    // The message for a failed read or write, by its cause; a row that is gone re-reads its
+    // list.
+    void readFault(const DatabaseError& fault);
+    void writeFault(DataSource& source, const DatabaseError& fault, const QString& name = {});
+    // The list's record set is open, or opens now (a list a failed read closed is read
+    // again); otherwise says why (false).
+    bool listReady(DataSource& source);
     // The load's work: open, read both lists, count. False (after its message) on a fault.
     bool open();
     // The database is open, or was locked and opens now; otherwise says so (false).

@@ -440,7 +440,8 @@ TEST_F(MaterialsTest, DeletingCountedRows) {
     EXPECT_EQ(run->count, "1");
 }
 
-// A file that refuses writes: a message, and the counters and the lists stay as they were.
+// A file that refuses writes: a message that names the fault with the engine's words, and the
+// counters and the lists stay as they were.
 TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     start({{0, padded("ปูน")}}, {{"ปูน", 5}, {"หิน", 7}});
     test::ReadOnlyFile readOnly(db->path);
@@ -457,7 +458,14 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     m().deleteCountedRows({0});
     dialogs().answers = {true};
     m().deleteCatalogueName();
-    EXPECT_EQ(messages(), QStringList(6, mt::writeFailed(db->path)));
+    ASSERT_EQ(messages().size(), 6);
+    for (const QString& message : messages()) {
+        const QStringList lines = message.split('\n');
+        EXPECT_TRUE(lines[0].startsWith("บันทึกลงฐานข้อมูลไม่สำเร็จ: ")) << message.toStdString();
+        EXPECT_TRUE(lines[0].contains(db->path)) << message.toStdString();
+        EXPECT_EQ(lines.size(), 3) << message.toStdString() << ": the engine's words belong on the second line";
+        EXPECT_EQ(lines.last(), "รายการยังคงเดิม");
+    }
     EXPECT_EQ(run->count, "2");
     EXPECT_EQ(run->sum, "12");
     EXPECT_EQ(m().dat2.currentRow(), 1);
@@ -466,39 +474,43 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}, {"หิน", 7}}));
 }
 
-// A list whose re-read failed has no record set; its commands then say the list could not be
-// read, not that the file refused a write or that there is nothing to delete.
-TEST_F(MaterialsTest, AfterAFailedReReadTheCommandsSayTheListCouldNotBeRead) {
+// A table another program dropped is named at the next command, which asks nothing; a list
+// whose read failed is read again by the next command that needs it.
+TEST_F(MaterialsTest, AListThatCouldNotBeReadIsNamedThenReadAgain) {
     start({{3, padded("ปูน")}}, {{"ปูน", 5}});
-    // The catalogue's table goes after the load: choosing a group cannot read it.
-    db->run("DROP TABLE data1");
+    ASSERT_TRUE(test::sqliteTool(db->path, "ALTER TABLE data1 RENAME TO data1_old"));
     m().chooseGroup(3);
-    EXPECT_EQ(messages(), QStringList{mt::readFailed(db->path)});
+    ASSERT_EQ(messages().size(), 1);
+    const QStringList lines = messages()[0].split('\n');
+    EXPECT_EQ(lines[0], "อ่านฐานข้อมูลไม่สำเร็จ: แฟ้มฐานข้อมูลรายการวัสดุ " + db->path + " ไม่มีตาราง data1");
+    EXPECT_EQ(lines.value(1), "no such table: data1");
     ASSERT_FALSE(m().dat1.isOpen());
     dialogs().calls.clear();
     dialogs().inputs = {"ทราย"};
     dialogs().answers = {true};
     m().addCatalogueName();
     m().deleteCatalogueName();
-    EXPECT_EQ(messages(), QStringList(2, mt::readFailed(db->path)));
     EXPECT_EQ(dialogs().calls.size(), 2u) << "a command asked before saying the list cannot be read";
+    for (const QString& message : messages()) EXPECT_TRUE(message.contains("ไม่มีตาราง data1")) << message.toStdString();
 
-    // The counted list: a re-read that fails closes its record set (the file holds the rows
-    // still). Its commands say so and change nothing.
+    // The table back: the next command reads the list again and works on it.
+    ASSERT_TRUE(test::sqliteTool(db->path, "ALTER TABLE data1_old RENAME TO data1"));
+    dialogs().calls.clear();
+    m().addCatalogueName();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(m().dat1.rowCount(), 2);
+
+    // The counted list: a re-read that failed closed its record set; the next command reads
+    // it again, and the counters stay in step.
     m().dat2.setRecordSource("select * from no_such_table");
     EXPECT_THROW(m().dat2.refresh(), DatabaseError);
     m().dat2.setRecordSource(kCountedRecordSource);
     ASSERT_FALSE(m().dat2.isOpen());
-    dialogs().calls.clear();
-    dialogs().answers = {true, true};
     m().addCounted("ปูน", "3");
-    m().deleteCurrentCounted();
-    m().deleteCountedRows({0});
-    EXPECT_EQ(messages(), QStringList(3, mt::readFailed(db->path)));
-    EXPECT_EQ(dialogs().calls.size(), 3u);
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(run->count, "1");
-    EXPECT_EQ(run->sum, "5");
-    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}}));
+    EXPECT_EQ(run->sum, "8");
+    EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 8}}));
 }
 
 TEST_F(MaterialsTest, ARestartShowsTheSameListAndCounters) {

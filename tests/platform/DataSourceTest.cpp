@@ -205,8 +205,8 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
 
 // An ordered list reads a row's values when first shown, by the rowid noted at the refresh.
 // Another program may since have given that rowid to another row (a new row takes the highest
-// rowid plus one; VACUUM renumbers the rows): the list then shows the row as gone, never the
-// other row, and no write reaches it.
+// rowid plus one; VACUUM renumbers the rows), of this group or another: the list then shows
+// the row as gone, never the other row, and no write reaches it.
 TEST(DataSource, ARowidTakenByAnotherRowSinceTheRefreshReadsAsGone) {
     struct Case {
         const char* what;
@@ -222,27 +222,47 @@ TEST(DataSource, ARowidTakenByAnotherRowSinceTheRefreshReadsAsGone) {
         {"the rows renumbered by VACUUM (a table without an index)",
          "DROP INDEX data1_code_name; DELETE FROM data1 WHERE rowid = 1; VACUUM", 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestDatabase db({{5, "ห้า"}, {0, "a"}, {0, "b"}, {0, "c"}});
-        auto database = Database::open(db.path);
-        DataSource source;
-        source.setDatabase(database.get());
-        source.setRecordSource("select * from data1 where code = 0 order by name");
-        source.refresh();
-        ASSERT_EQ(source.rowCount(), 3);
-        EXPECT_EQ(source.value(0, 1).toString(), "a");
-        db.run(c.change);
-        const std::vector<QVariantList> changed = db.rows("data1");
+    for (const Case& c : cases)
+        for (const bool readBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (readBefore ? ", the rows read before" : ", no row read before"));
+            TestDatabase db({{5, "ห้า"}, {0, "a"}, {0, "b"}, {0, "c"}});
+            auto database = Database::open(db.path);
+            DataSource source;
+            source.setDatabase(database.get());
+            source.setRecordSource("select * from data1 where code = 0 order by name");
+            source.refresh();
+            ASSERT_EQ(source.rowCount(), 3);
+            if (readBefore) {
+                EXPECT_EQ(source.value(c.row, 1).toString(), QString(QChar(u'a' + c.row)));
+            }
+            db.run(c.change);
+            const std::vector<QVariantList> changed = db.rows("data1");
 
-        EXPECT_TRUE(source.value(c.row, 0).isNull());
-        EXPECT_TRUE(source.value(c.row, 1).isNull());
-        EXPECT_THROW(source.deleteRows({c.row}), DatabaseError);
-        EXPECT_THROW(source.saveRow(c.row, {0, "เขียนทับ"}), DatabaseError);
-        EXPECT_EQ(source.findFirst(1, "กลุ่มห้า"), -1);
-        EXPECT_EQ(source.findFirst(1, "ใหม่"), -1);
-        EXPECT_EQ(db.rows("data1"), changed);
-    }
+            if (readBefore) {
+                // The list shows what it read until it is read again; no write reaches the row.
+                EXPECT_EQ(source.value(c.row, 1).toString(), QString(QChar(u'a' + c.row)));
+            } else {
+                EXPECT_EQ(source.readState(c.row), DataSource::RowState::Gone);
+                try {
+                    source.value(c.row, 1);
+                    ADD_FAILURE() << "a gone row gave a value";
+                } catch (const DatabaseError& error) {
+                    EXPECT_EQ(error.cause(), DatabaseError::Cause::Gone);
+                }
+            }
+            for (const std::function<void()>& write : std::initializer_list<std::function<void()>>{
+                     [&] { source.deleteRows({c.row}); }, [&] { source.saveRow(c.row, {0, "เขียนทับ"}); }}) {
+                try {
+                    write();
+                    ADD_FAILURE() << "a write reached the row";
+                } catch (const DatabaseError& error) {
+                    EXPECT_EQ(error.cause(), DatabaseError::Cause::Gone);
+                }
+            }
+            EXPECT_EQ(source.findFirst(1, "กลุ่มห้า"), -1);
+            EXPECT_EQ(source.findFirst(1, "ใหม่"), -1);
+            EXPECT_EQ(db.rows("data1"), changed);
+        }
 }
 
 // A write that fires a trigger changes more rows than it says: the kept orders it touched

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -57,6 +58,9 @@ QIcon arrowIcon(bool pointsRight, bool bar) {
 
 } // namespace
 
+const QString DataGridModel::kNotReadText = QStringLiteral("(ยังอ่านไม่ได้ แฟ้มไม่ว่าง)");
+const QString DataGridModel::kGoneText = QStringLiteral("(ไม่มีในแฟ้มแล้ว)");
+
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
     connect(&source_, &DataSource::rowsReset, this, [this] {
@@ -66,6 +70,10 @@ DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns
         endResetModel();
     });
     connect(&source_, &DataSource::repositioned, this, &DataGridModel::markCurrent);
+    // Rows whose read failed are asked for again, so that the view shows them once read.
+    connect(&source_, &DataSource::rowsRetried, this, [this] {
+        if (fetched_ > 0) emit dataChanged(index(0, 0), index(fetched_ - 1, columnCount() - 1));
+    });
     fetched_ = std::min(source_.rowCount(), kFetchBatch);
 }
 
@@ -95,15 +103,20 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= source_.rowCount()) return {};
     const GridColumn& column = columns_[static_cast<size_t>(index.column())];
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column.alignment);
+    if (role != Qt::DisplayRole && role != Qt::ForegroundRole) return {};
+    // A row the file cannot give now (another program holds it) or no longer holds is shown
+    // as such, in grey in its first column, never as an empty name; a paint never raises a
+    // message, and the read is not tried again until a command or a scroll.
+    const DataSource::RowState state = source_.readState(index.row());
+    if (state != DataSource::RowState::Read) {
+        if (role == Qt::ForegroundRole) return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        if (index.column() != 0) return QString();
+        return state == DataSource::RowState::Gone ? kGoneText : kNotReadText;
+    }
     if (role != Qt::DisplayRole) return {};
     const int position = source_.fieldPosition(column.field);
     if (position < 0) return {};
-    QVariant value;
-    try {
-        value = source_.value(index.row(), position);
-    } catch (const DatabaseError&) {
-        return {};  // a row the file cannot give now (locked, say) shows empty until painted again
-    }
+    const QVariant value = source_.value(index.row(), position);
     if (value.isNull()) return QString();
     return column.format ? column.format(value) : value.toString();
 }
@@ -163,6 +176,10 @@ void DataGrid::bind(DataSource& source, std::vector<GridColumn> columns) {
         }
     }
     connect(&source, &DataSource::repositioned, this, &DataGrid::followSource);
+    // A scroll tries the rows whose read failed again, without waiting on a lock again.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (source_) source_->retryUnread();
+    });
     followSource();
 }
 
@@ -190,7 +207,9 @@ void DataGrid::followSource() {
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (following_ || !source_ || !current.isValid()) return;
-    if (current.row() != source_->currentRow()) source_->moveTo(current.row());
+    if (current.row() == source_->currentRow()) return;
+    source_->beginCommand();
+    source_->moveTo(current.row());
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {
@@ -246,6 +265,7 @@ void DataNavigator::resizeEvent(QResizeEvent* event) {
 void DataNavigator::move(int step) {
     if (!source_) return;
     DataSource& s = *source_;
+    s.beginCommand();
     const int last = s.rowCount() - 1;
     const int current = s.currentRow();
     switch (step) {

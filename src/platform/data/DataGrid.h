@@ -25,11 +25,15 @@ struct GridColumn {
 
 // The rows of a data source's record set, read-only, with the current row marked in the
 // row selectors. The view is given the rows a batch at a time, as they come into view
-// (canFetchMore and fetchMore), and each row is read only when shown.
+// (canFetchMore and fetchMore), and each row is read only when shown. A row that cannot be
+// read now, or that is no longer in the file, says so in grey.
 class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kFetchBatch = 256;
+    // What a row shows in its first column while the file cannot give it, and once gone.
+    static const QString kNotReadText;
+    static const QString kGoneText;
 
     DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent = nullptr);
 

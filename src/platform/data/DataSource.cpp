@@ -1,12 +1,12 @@
 #include "platform/data/DataSource.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
+#include <sqlite3.h>
+#include <unordered_map>
 
 namespace vantor {
 
@@ -28,7 +28,15 @@ bool numberAffinity(const QString& declaredType) {
     return has("REAL") || has("FLOA") || has("DOUB");
 }
 
-[[noreturn]] void fail(const QString& what, const QSqlQuery& query) { throw databaseError(what, query.lastError()); }
+DatabaseError gone() { return DatabaseError("the row is no longer in the file", DatabaseError::Cause::Gone); }
+
+// The placeholders of an IN list: "?,?,?".
+QString placeholders(int count) {
+    QString marks;
+    marks.reserve(count * 2);
+    for (int i = 0; i < count; ++i) marks += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    return marks;
+}
 
 } // namespace
 
@@ -38,72 +46,75 @@ int DataSource::fieldPosition(const QString& name) const {
     return -1;
 }
 
-std::optional<DataSource::Ordered> DataSource::orderedSelect(const QString& recordSource) const {
+std::optional<OrderedSelect> DataSource::orderedSelect(const QString& recordSource) const {
     std::optional<OrderedSelect> select = parseOrderedSelect(recordSource);
     if (!select || !database_) return std::nullopt;
-    QSqlQuery query(database_->connection());
-    query.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
-    query.addBindValue(select->table);
-    if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource, query);
-    Ordered ordered{*select, {}};
+    Statement query(database_->handle(), QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    query.bind(1, QVariant(select->table));
     bool names = false;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
-        ordered.fields.push_back(name);
-        if (name.compare(select->field, Qt::CaseInsensitive) == 0) names = !numberAffinity(query.value(1).toString());
+    while (query.step()) {
+        const QString name = query.text(0).toString();
+        select->fields.push_back(name);
+        if (name.compare(select->field, Qt::CaseInsensitive) == 0) names = !numberAffinity(query.text(1).toString());
     }
     // No such table or field, or one of numbers: the engine runs the text as written (and
     // says what is missing).
     if (!names) return std::nullopt;
-    return ordered;
+    return select;
 }
 
 void DataSource::refresh() {
     close();
     if (!database_) throw DatabaseError("the data source has no database");
-    if (const std::optional<Ordered> ordered = orderedSelect(recordSource_)) {
-        placed_ = database_->thaiOrder().rows(ordered->select);
+    if (std::optional<OrderedSelect> ordered = orderedSelect(recordSource_)) {
+        placed_ = database_->thaiOrder().rows(*ordered);
         rows_.assign(placed_.size(), QVariantList());
-        gone_.assign(placed_.size(), false);
+        states_.assign(placed_.size(), RowState::NotRead);
         fieldNames_ = ordered->fields;
-        ordered_ = ordered->select;
+        ordered_ = std::move(ordered);
+    } else if (isTableName(recordSource_)) {
+        // The table's fields by name, as they are now: a read that names them reads the same
+        // fields whatever another program does to the table meanwhile.
+        const QString table = quotedIdentifier(recordSource_.trimmed());
+        const QStringList fields = tableFields(database_->handle(), recordSource_.trimmed());
+        readWhole(QStringLiteral("SELECT ") + (fields.isEmpty() ? QStringLiteral("*") : quotedList(fields)) +
+                  QStringLiteral(" FROM ") + table);
     } else {
-        const QString select = isTableName(recordSource_)
-                                   ? QStringLiteral("SELECT * FROM ") + quotedIdentifier(recordSource_.trimmed())
-                                   : recordSource_;
-        QSqlQuery query(database_->connection());
-        query.setForwardOnly(true);
-        if (!query.exec(select)) fail(QStringLiteral("cannot read ") + recordSource_, query);
-        const QSqlRecord record = query.record();
-        QStringList names;
-        for (int i = 0; i < record.count(); ++i) names.push_back(record.fieldName(i));
-        std::vector<QVariantList> rows;
-        while (query.next()) {
-            QVariantList row;
-            row.reserve(record.count());
-            for (int i = 0; i < record.count(); ++i) row.push_back(query.value(i));
-            rows.push_back(std::move(row));
-        }
-        if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
-        fieldNames_ = std::move(names);
-        rows_ = std::move(rows);
+        readWhole(recordSource_);
     }
     open_ = true;
     emit rowsReset();
     setCurrent(rows_.empty() ? -1 : 0);
 }
 
+void DataSource::readWhole(const QString& select) {
+    Statement query(database_->handle(), select);
+    std::vector<QVariantList> rows;
+    while (query.step()) {
+        QVariantList row;
+        const int columns = query.columns();
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row.push_back(query.value(i));
+        rows.push_back(std::move(row));
+    }
+    // The names as the statement ran: the engine prepares it again when the schema changed.
+    fieldNames_ = query.columnNames();
+    for (QVariantList& row : rows) row.resize(fieldNames_.size());
+    rows_ = std::move(rows);
+    states_.assign(rows_.size(), RowState::Read);
+}
+
 void DataSource::prepare(const QString& recordSource) const {
-    if (const std::optional<Ordered> ordered = orderedSelect(recordSource))
-        database_->thaiOrder().prepare(ordered->select);
+    if (const std::optional<OrderedSelect> ordered = orderedSelect(recordSource)) database_->thaiOrder().prepare(*ordered);
 }
 
 void DataSource::close() {
     const bool wasOpen = open_;
     open_ = false;
     rows_.clear();
+    states_.clear();
+    readFailure_.reset();
     placed_.clear();
-    gone_.clear();
     ordered_.reset();
     fieldNames_.clear();
     if (wasOpen) emit rowsReset();
@@ -129,35 +140,86 @@ QVariant DataSource::field(int position) const {
 QVariant DataSource::value(int row, int position) const {
     if (row < 0 || row >= rowCount() || position < 0 || position >= fieldCount())
         throw DatabaseError("no such row or field");
-    return this->row(row)[position];
+    ensureRead(row);
+    return rows_[static_cast<size_t>(row)][position];
 }
 
-// A row of the record set, read from the table by its rowid the first time it is needed.
-// Another program may have given the rowid to another row since (a new row takes the highest
-// rowid plus one; VACUUM renumbers): the row read must still meet the select and hold the
-// name it was placed by, else it is gone.
-const QVariantList& DataSource::row(int row) const {
-    QVariantList& values = rows_[static_cast<size_t>(row)];
-    if (!values.isEmpty()) return values;
-    const OrderedRow& placed = placed_[static_cast<size_t>(row)];
-    QSqlQuery query(database_->connection());
-    query.setForwardOnly(true);
-    // The name also as the engine's text, as the order read it.
-    query.prepare(QStringLiteral("SELECT *, CAST(") + quotedIdentifier(ordered_->field) + QStringLiteral(" AS TEXT) FROM ") +
-                  quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid = ?") + ordered_->condition(" AND"));
-    query.addBindValue(placed.rowid);
-    if (!query.exec()) fail(QStringLiteral("cannot read ") + recordSource_, query);
-    bool found = query.next();
-    if (found) {
-        const QVariant name = query.value(fieldCount());
-        found = (name.isNull() ? kNoName : nameHash(name.toString())) == placed.nameHash;
+DataSource::RowState DataSource::rowState(int row) const {
+    if (row < 0 || row >= rowCount()) return RowState::Gone;
+    return states_[static_cast<size_t>(row)];
+}
+
+DataSource::RowState DataSource::readState(int row) const {
+    if (row < 0 || row >= rowCount()) return RowState::Gone;
+    try {
+        ensureRead(row);
+    } catch (const DatabaseError&) {
     }
-    QVariantList read;
-    for (int i = 0; i < fieldCount(); ++i) read.push_back(found ? query.value(i) : QVariant());
-    if (query.lastError().isValid()) fail(QStringLiteral("cannot read ") + recordSource_, query);
-    gone_[static_cast<size_t>(row)] = !found;
-    values = std::move(read);
-    return values;
+    return states_[static_cast<size_t>(row)];
+}
+
+void DataSource::beginCommand() {
+    if (database_) database_->newCommand();
+    retryUnread();
+}
+
+void DataSource::retryUnread() {
+    if (!readFailure_) return;
+    std::replace(states_.begin(), states_.end(), RowState::Failed, RowState::NotRead);
+    readFailure_.reset();
+    emit rowsRetried();
+}
+
+// A row's values, read when first needed; throws when the row is gone or cannot be read.
+void DataSource::ensureRead(int row) const {
+    RowState& state = states_[static_cast<size_t>(row)];
+    if (state == RowState::NotRead) readBatch(row);
+    switch (state) {
+    case RowState::Read: return;
+    case RowState::Gone: throw gone();
+    default: throw readFailure_.value_or(DatabaseError("the row could not be read"));
+    }
+}
+
+// Reads the unread rows of the row's batch in one statement, each by the rowid noted at the
+// refresh. Another program may have given a rowid to another row since (a new row takes the
+// highest rowid plus one; VACUUM renumbers), or changed the row: a row read must still meet
+// the select and hold the values it was placed with, group and name alike, else it is gone.
+void DataSource::readBatch(int row) const {
+    const int first = row - row % kReadBatch;
+    const int end = std::min(rowCount(), first + kReadBatch);
+    std::vector<int> wanted;
+    for (int r = first; r < end; ++r)
+        if (states_[static_cast<size_t>(r)] == RowState::NotRead) wanted.push_back(r);
+    const int fields = fieldCount();
+    try {
+        Statement query(database_->handle(), QStringLiteral("SELECT rowid, ") + quotedList(fieldNames_) + QStringLiteral(" FROM ") +
+                                                 quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid IN (") +
+                                                 placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')') +
+                                                 ordered_->condition(" AND"));
+        for (size_t i = 0; i < wanted.size(); ++i) query.bind(static_cast<int>(i) + 1, placed_[static_cast<size_t>(wanted[i])].rowid);
+        struct Found {
+            size_t hash;
+            QVariantList values;
+        };
+        std::unordered_map<qint64, Found> found;
+        while (query.step()) {
+            Found& f = found[query.integer(0)];
+            f.hash = query.valuesHash(1, fields);
+            for (int i = 1; i <= fields; ++i) f.values.push_back(query.value(i));
+        }
+        for (int r : wanted) {
+            const OrderedRow& placed = placed_[static_cast<size_t>(r)];
+            const auto it = found.find(placed.rowid);
+            const bool same = it != found.end() && it->second.hash == placed.rowHash;
+            states_[static_cast<size_t>(r)] = same ? RowState::Read : RowState::Gone;
+            if (same) rows_[static_cast<size_t>(r)] = std::move(it->second.values);
+        }
+    } catch (const DatabaseError& failure) {
+        for (int r : wanted) states_[static_cast<size_t>(r)] = RowState::Failed;
+        readFailure_ = failure;
+        throw;
+    }
 }
 
 int DataSource::findFirst(int position, const QString& text) const {
@@ -169,22 +231,19 @@ int DataSource::findFirst(int position, const QString& text) const {
         }
         return -1;
     }
-    // A bound query finds the rows; the record set's order says which of them comes first.
-    QSqlQuery query(database_->connection());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid FROM ") + quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE ") +
-                  quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") + ordered_->condition(" AND"));
-    query.addBindValue(text);
-    if (!query.exec()) fail(QStringLiteral("cannot search ") + recordSource_, query);
-    std::vector<qint64> found;
-    while (query.next()) found.push_back(query.value(0).toLongLong());
-    if (query.lastError().isValid()) fail(QStringLiteral("cannot search ") + recordSource_, query);
+    // A bound query finds the rows; the record set's order says which of them comes first. A
+    // row found must still hold the values it was placed with: its rowid may hold another row.
+    Statement query(database_->handle(), QStringLiteral("SELECT rowid, ") + quotedList(fieldNames_) + QStringLiteral(" FROM ") +
+                                             quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE ") +
+                                             quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
+                                             ordered_->condition(" AND"));
+    query.bind(1, QVariant(text));
+    std::unordered_map<qint64, size_t> found;
+    while (query.step()) found.emplace(query.integer(0), query.valuesHash(1, fieldCount()));
     if (found.empty()) return -1;
-    // A row the rowid no longer holds is passed over: the one found is another.
     for (size_t row = 0; row < placed_.size(); ++row) {
-        if (std::find(found.begin(), found.end(), placed_[row].rowid) == found.end()) continue;
-        this->row(static_cast<int>(row));
-        if (!gone_[row]) return static_cast<int>(row);
+        const auto it = found.find(placed_[row].rowid);
+        if (it != found.end() && it->second == placed_[row].rowHash) return static_cast<int>(row);
     }
     return -1;
 }
@@ -207,58 +266,80 @@ QString DataSource::writeTable() const {
 QString DataSource::rowMatch(const QString& table) const {
     QStringList tests;
     for (const QString& name : fieldNames_) tests.push_back(quotedIdentifier(name) + QStringLiteral(" IS ? COLLATE BINARY"));
-    if (ordered_) return QStringLiteral("rowid = ? AND ") + tests.join(QStringLiteral(" AND "));
+    if (ordered_) return QStringLiteral("rowid = ? AND ") + tests.join(QStringLiteral(" AND ")) + ordered_->condition(" AND");
     return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
         .arg(quotedIdentifier(table), tests.join(QStringLiteral(" AND ")));
 }
 
-void DataSource::bindRow(QSqlQuery& query, int row, int first) const {
-    const QVariantList& values = this->row(row);
-    if (ordered_) {
-        if (gone_[static_cast<size_t>(row)]) throw DatabaseError("the row is no longer in the table");
-        query.bindValue(first++, placed_[static_cast<size_t>(row)].rowid);
-    }
-    for (int i = 0; i < values.size(); ++i) query.bindValue(first + i, values[i]);
+void DataSource::bindRow(Statement& statement, int row, int first) const {
+    ensureRead(row);
+    const QVariantList& values = rows_[static_cast<size_t>(row)];
+    if (ordered_) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
+    for (int i = 0; i < values.size(); ++i) statement.bind(first + i, values[i]);
+}
+
+void DataSource::unchanged(const QString& table, int row) const {
+    Statement still(database_->handle(), QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table) + QStringLiteral(" WHERE ") +
+                                             rowMatch(table));
+    bindRow(still, row, 1);
+    if (!still.step()) throw gone();
+    throw DatabaseError("the file passed over the write", DatabaseError::Cause::Ignored);
 }
 
 void DataSource::addRow(const QVariantList& values) {
     if (!open_ || values.size() > fieldCount()) throw DatabaseError("no record set to add a row to");
     const QString table = writeTable();
-    QStringList names, marks;
-    for (int i = 0; i < values.size(); ++i) {
-        names.push_back(quotedIdentifier(fieldNames_[i]));
-        marks.push_back(QStringLiteral("?"));
-    }
+    sqlite3* db = database_->handle();
     ThaiOrder& order = database_->thaiOrder();
     order.beforeWrite();
-    QSqlQuery query(database_->connection());
-    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quotedIdentifier(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    if (!query.exec()) fail(QStringLiteral("cannot add to ") + table, query);
-    order.afterWrite(table, {}, {query.lastInsertId().toLongLong()});
+    qint64 added = 0;
+    try {
+        Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(quotedIdentifier(table), quotedList(fieldNames_.mid(0, values.size())),
+                                      placeholders(static_cast<int>(values.size()))));
+        for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+        insert.run();
+        // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
+        // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
+        added = sqlite3_changes64(db);
+    } catch (...) {
+        order.afterWrite(table, {}, {});
+        throw;
+    }
+    if (added == 0) {
+        order.afterWrite(table, {}, {});
+        throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
+    }
+    order.afterWrite(table, {}, {sqlite3_last_insert_rowid(db)});
 }
 
 void DataSource::saveRow(int row, const QVariantList& values) {
     if (!open_ || row < 0 || row >= rowCount() || values.size() > fieldCount())
         throw DatabaseError("no such row to save");
     const QString table = writeTable();
+    sqlite3* db = database_->handle();
     QStringList sets;
     for (int i = 0; i < values.size(); ++i) sets.push_back(quotedIdentifier(fieldNames_[i]) + QStringLiteral(" = ?"));
     ThaiOrder& order = database_->thaiOrder();
     order.beforeWrite();
-    QSqlQuery query(database_->connection());
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
-    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    bindRow(query, row, static_cast<int>(values.size()));
-    if (!query.exec()) fail(QStringLiteral("cannot save in ") + table, query);
-    if (query.numRowsAffected() != 1) throw DatabaseError("the row is no longer in the table");
-    if (ordered_) {
-        const qint64 rowid = placed_[static_cast<size_t>(row)].rowid;
-        order.afterWrite(table, {rowid}, {rowid});
-    } else {
-        order.afterWrite(table, 1);
+    const std::vector<qint64> rowid = ordered_ ? std::vector<qint64>{placed_[static_cast<size_t>(row)].rowid} : std::vector<qint64>{};
+    qint64 changed = 0;
+    try {
+        Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
+        for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
+        bindRow(update, row, static_cast<int>(values.size()) + 1);
+        update.run();
+        changed = sqlite3_changes64(db);
+    } catch (...) {
+        order.afterWrite(table, {}, {});
+        throw;
     }
+    if (changed == 0) {
+        order.afterWrite(table, {}, {});
+        unchanged(table, row);
+    }
+    if (ordered_) order.afterWrite(table, rowid, rowid);
+    else order.afterWrite(table, 1);
 }
 
 void DataSource::deleteRows(const QList<int>& rows) {
@@ -269,18 +350,23 @@ void DataSource::deleteRows(const QList<int>& rows) {
     for (int row : unique)
         if (row < 0 || row >= rowCount()) throw DatabaseError("no such row to delete");
     const QString table = writeTable();
+    sqlite3* db = database_->handle();
     ThaiOrder& order = database_->thaiOrder();
     order.beforeWrite();
-    database_->inTransaction([&] {
-        QSqlQuery query(database_->connection());
-        if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedIdentifier(table), rowMatch(table))))
-            fail(QStringLiteral("cannot delete from ") + table, query);
-        for (int row : unique) {
-            bindRow(query, row, 0);
-            if (!query.exec()) fail(QStringLiteral("cannot delete from ") + table, query);
-            if (query.numRowsAffected() != 1) throw DatabaseError("a row is no longer in the table");
-        }
-    });
+    try {
+        database_->inTransaction([&] {
+            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedIdentifier(table), rowMatch(table)));
+            for (int row : unique) {
+                sqlite3_reset(remove.handle());
+                bindRow(remove, row, 1);
+                remove.run();
+                if (sqlite3_changes64(db) != 1) unchanged(table, row);
+            }
+        });
+    } catch (...) {
+        order.afterWrite(table, {}, {});
+        throw;
+    }
     if (!ordered_) return order.afterWrite(table, unique.size());
     std::vector<qint64> removed;
     for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);

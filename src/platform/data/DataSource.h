@@ -8,27 +8,40 @@
 #include <optional>
 #include <vector>
 
+#include "platform/data/Database.h"
 #include "platform/data/ThaiOrder.h"
-
-class QSqlQuery;
 
 namespace vantor {
 
-class Database;
+class Statement;
 
 // A bound data source: a database, a record source (a select text or a table name) and the
 // record set that the record source yields, with a current row. Fields are read and written
-// by position (0 = the first). A refresh reads the rows again; the writes go to the record
-// source's table and take effect in the record set at the next refresh. Every failing read
-// or write throws DatabaseError.
+// by position (0 = the first); every statement names the fields it reads and writes, so that
+// a field another program adds to the table changes nothing. A refresh reads the rows again;
+// the writes go to the record source's table and take effect in the record set at the next
+// refresh. Every failing read or write throws DatabaseError with its cause; a write that the
+// file's own rules passed over throws Ignored, one they refused Refused.
 //
 // A select "select * from <table> [where ...] order by <text field>" yields its rows in Thai
 // order (compareThai), whatever collation the file declares, from the order the database
-// keeps for the session; their values are read when first asked for. Any other text runs
-// as written and is read whole.
+// keeps for the session; their values are read when first asked for, a batch of rows at a
+// time. A row that another program deleted or changed since the refresh (so that its rowid
+// no longer holds the values it was placed with) is gone: it reads as no row and takes no
+// write. A batch that could not be read (the file locked, say) stays unread, and is not tried
+// again until retryUnread(), so that showing the list again does not wait on the lock again.
+// Any other text runs as written and is read whole.
 class DataSource : public QObject {
     Q_OBJECT
 public:
+    enum class RowState : quint8 {
+        NotRead,  // not asked for yet
+        Read,
+        Gone,     // no longer in the file as it was placed
+        Failed,   // the read failed; tried again after retryUnread()
+    };
+    static constexpr int kReadBatch = 128;
+
     explicit DataSource(QObject* parent = nullptr) : QObject(parent) {}
 
     // The database name: the open database the source reads (null: none).
@@ -62,10 +75,19 @@ public:
     void moveTo(int row);
 
     // A field of the current row (throws DatabaseError without one) or of any row. A row
-    // that another program deleted or changed since the refresh, so that it no longer meets
-    // the select or holds another name, reads as NULLs and takes no write.
+    // that is gone throws with the cause Gone; one that cannot be read throws why.
     QVariant field(int position) const;
     QVariant value(int row, int position) const;
+    // The row's state as far as it is known, without reading it.
+    RowState rowState(int row) const;
+    // The row's state once a read has been tried where none was (no fault is thrown).
+    RowState readState(int row) const;
+
+    // A user command begins: the database may wait for a lock again, and unread rows are
+    // tried again.
+    void beginCommand();
+    // The rows whose read failed are tried again when next asked for (rowsRetried()).
+    void retryUnread();
 
     // The first row of the record set, in its order, whose field at the position holds
     // exactly this text (every character and letter case); -1 when none does.
@@ -88,32 +110,33 @@ signals:
     void repositioned();
     // The record set was read again or closed: the bound grids show it anew.
     void rowsReset();
+    // Rows whose read had failed may be read now: the bound grids ask for them again.
+    void rowsRetried();
 
 private:
     // The record source as an ordered select of a text field, with the table's fields.
-    struct Ordered {
-        OrderedSelect select;
-        QStringList fields;
-    };
-    std::optional<Ordered> orderedSelect(const QString& recordSource) const;
-    const QVariantList& row(int row) const;
+    std::optional<OrderedSelect> orderedSelect(const QString& recordSource) const;
+    void readWhole(const QString& select);
+    void ensureRead(int row) const;
+    void readBatch(int row) const;
     void setCurrent(int row);
     QString writeTable() const;
-    // Finds the table row that holds exactly the values of a record-set row.
+    // The condition that finds the table row holding exactly the values of a record-set row.
     QString rowMatch(const QString& table) const;
-    void bindRow(QSqlQuery& query, int row, int firstPlaceholder) const;
+    void bindRow(Statement& statement, int row, int firstPlaceholder) const;
+    // After a write that changed no row: why (the row is gone, or the file passed it over).
+    [[noreturn]] void unchanged(const QString& table, int row) const;
 
     const Database* database_ = nullptr;
     QString recordSource_;
     bool open_ = false;
     QStringList fieldNames_;
-    // The record set's rows; an ordered select's are read when first asked for (an empty
-    // list: not read yet), each by its rowid, and marked gone when the rowid no longer holds
-    // the row placed there.
+    // The record set's rows; an ordered select's are read when first asked for.
     mutable std::vector<QVariantList> rows_;
+    mutable std::vector<RowState> states_;
+    mutable std::optional<DatabaseError> readFailure_;
     std::optional<OrderedSelect> ordered_;
     std::vector<OrderedRow> placed_;
-    mutable std::vector<bool> gone_;
     int current_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/data/Database.h"
 
+#include "platform/data/Statement.h"
 #include "platform/data/ThaiOrder.h"
 
 #include <QFile>
@@ -10,8 +11,11 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace vantor {
 
@@ -53,6 +57,21 @@ DatabaseError DatabaseError::missingField(const QString& table, const QString& f
     return error;
 }
 
+DatabaseError DatabaseError::fromEngineWords(const std::string& what, const QString& engineText) {
+    // The engine's words for a missing table or field: "no such table: t", "no such column: f",
+    // "table t has no column named f".
+    static const QLatin1String noTable("no such table: "), noColumn("no such column: "), noNamed(" has no column named ");
+    if (engineText.startsWith(noTable)) {
+        QString table = engineText.mid(noTable.size());
+        if (const qsizetype dot = table.indexOf(QLatin1Char('.')); dot >= 0) table = table.mid(dot + 1);
+        return missingTable(table, engineText);
+    }
+    if (engineText.startsWith(noColumn)) return missingField(QString(), engineText.mid(noColumn.size()), 0, engineText);
+    if (const qsizetype at = engineText.indexOf(noNamed); engineText.startsWith(QLatin1String("table ")) && at > 0)
+        return missingField(engineText.mid(6, at - 6), engineText.mid(at + noNamed.size()), 0, engineText);
+    return DatabaseError(what, Cause::Other, engineText);
+}
+
 DatabaseError databaseError(const QString& what, int code, const QString& engineText) {
     using Cause = DatabaseError::Cause;
     const std::string text = (what + QStringLiteral(": ") + engineText).toStdString();
@@ -61,9 +80,48 @@ DatabaseError databaseError(const QString& what, int code, const QString& engine
     case SQLITE_LOCKED: return DatabaseError(text, Cause::Locked, engineText);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return DatabaseError(text, Cause::NotADatabase, engineText);
+    case SQLITE_READONLY: return DatabaseError(text, Cause::ReadOnly, engineText);
+    case SQLITE_FULL: return DatabaseError(text, Cause::DiskFull, engineText);
+    case SQLITE_CONSTRAINT: return DatabaseError(text, Cause::Refused, engineText);
+    case SQLITE_ERROR: return DatabaseError::fromEngineWords(text, engineText);
     default: return DatabaseError(text, Cause::Other, engineText);
     }
 }
+
+// The lock wait of one connection, across the statements of one user command.
+struct Database::LockWait {
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kGrace = std::chrono::milliseconds(50);
+    bool started = false, spent = false;
+    Clock::time_point deadline, graceEnd;
+
+    // The engine's busy handler: 1 to try again, 0 to give up. count is 0 at the first call
+    // for a lock met by a statement.
+    static int onBusy(void* self, int count) {
+        auto& wait = *static_cast<LockWait*>(self);
+        const Clock::time_point now = Clock::now();
+        Clock::time_point end;
+        if (wait.spent) {
+            if (count == 0) wait.graceEnd = now + kGrace;
+            end = wait.graceEnd;
+        } else {
+            if (!wait.started) {
+                wait.started = true;
+                wait.deadline = now + std::chrono::milliseconds(kLockWaitMs);
+            }
+            end = wait.deadline;
+        }
+        if (now >= end) {
+            wait.spent = true;
+            return 0;
+        }
+        // Short sleeps first, as the engine's own handler does: most locks last a moment.
+        static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50};
+        const auto step = std::chrono::milliseconds(kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)]);
+        std::this_thread::sleep_for(std::min<Clock::duration>(step, end - now));
+        return 1;
+    }
+};
 
 QString quotedIdentifier(const QString& identifier) {
     QString text = identifier;
@@ -82,7 +140,12 @@ void registerThaiCollation(const QSqlDatabase& connection) {
 }
 
 Database::Database(QString path, QString connectionName)
-    : path_(std::move(path)), connectionName_(std::move(connectionName)) {}
+    : path_(std::move(path)), connectionName_(std::move(connectionName)), lockWait_(std::make_unique<LockWait>()) {}
+
+void Database::newCommand() const {
+    lockWait_->started = false;
+    lockWait_->spent = false;
+}
 
 Database::~Database() {
     order_.reset();
@@ -104,7 +167,7 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     const QFileInfo file(path);
     const QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
     db.setDatabaseName(uri + QStringLiteral("?mode=rw"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!db.open()) {
         // The engine says only that it cannot open the file; the file says why.
         const QString engine = db.lastError().databaseText();
@@ -112,6 +175,8 @@ std::unique_ptr<Database> Database::open(const QString& path) {
         if (file.isDir()) throw DatabaseError((path + " is a folder").toStdString(), Cause::Folder, engine);
         throw databaseError(QStringLiteral("cannot open ") + path, db.lastError());
     }
+    database->handle_ = handleOf(db);
+    sqlite3_busy_handler(database->handle_, &LockWait::onBusy, database->lockWait_.get());
     registerThaiCollation(db);
     // The file is read only when first needed: read its schema now, so that a file that is
     // not a database, or a locked one, fails here and not at the first list.
@@ -121,7 +186,7 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     probe.finish();
     // To the engine a file of no bytes is an empty database; to the user it is no database.
     if (file.size() == 0) throw DatabaseError((path + " is empty").toStdString(), Cause::Empty);
-    database->order_ = std::make_unique<ThaiOrder>(handleOf(db), file.absoluteFilePath());
+    database->order_ = std::make_unique<ThaiOrder>(database->handle_, file.absoluteFilePath());
     return database;
 }
 
@@ -158,23 +223,29 @@ void Database::createFromScript(const QString& path, const QString& script) {
 }
 
 void Database::requireTable(const QString& table, int fields, const QStringList& named) const {
-    // The engine's own statements, so that a missing table or field comes with its words.
-    QSqlQuery query(connection());
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) + QStringLiteral(" LIMIT 0"))) {
-        const QSqlError error = query.lastError();
-        if (engineCode(error) == SQLITE_ERROR) throw DatabaseError::missingTable(table, error.databaseText());
-        throw databaseError(QStringLiteral("cannot read table ") + table, error);
+    // The table's fields from the engine's own list; the engine's words for what is missing.
+    const QStringList present = tableFields(handle_, table);
+    if (present.isEmpty()) {
+        try {
+            Statement probe(handle_, QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table));
+        } catch (const DatabaseError& error) {
+            if (error.cause() == DatabaseError::Cause::MissingTable) throw DatabaseError::missingTable(table, error.engineText());
+            throw;
+        }
+        throw DatabaseError::missingTable(table, QString());
     }
-    const QSqlRecord record = query.record();
     for (const QString& field : named) {
-        if (record.indexOf(field) >= 0) continue;  // letter case ignored
+        if (present.contains(field, Qt::CaseInsensitive)) continue;
         // In brackets: a name in double quotes that names no field would be read as a text.
-        QSqlQuery probe(connection());
-        probe.exec(QStringLiteral("SELECT [") + field + QStringLiteral("] FROM ") + quotedIdentifier(table) +
-                   QStringLiteral(" LIMIT 0"));
-        throw DatabaseError::missingField(table, field, 0, probe.lastError().databaseText());
+        QString engineText;
+        try {
+            Statement probe(handle_, QStringLiteral("SELECT [") + field + QStringLiteral("] FROM ") + quotedIdentifier(table));
+        } catch (const DatabaseError& error) {
+            engineText = error.engineText();
+        }
+        throw DatabaseError::missingField(table, field, 0, engineText);
     }
-    if (record.count() < fields) throw DatabaseError::missingField(table, QString(), record.count() + 1, QString());
+    if (present.size() < fields) throw DatabaseError::missingField(table, QString(), static_cast<int>(present.size()) + 1, QString());
 }
 
 void Database::inTransaction(const std::function<void()>& body) const {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 class QSqlError;
+struct sqlite3;
 
 namespace vantor {
 
@@ -28,10 +29,17 @@ public:
         Locked,        // another program holds a lock on the file
         MissingTable,  // table() names it
         MissingField,  // table() and field() name it; an empty field() and fieldNumber(): too few fields
+        ReadOnly,      // the file, or its folder, takes no writes
+        DiskFull,      // no room left for the write
+        Refused,       // the file's own rules refused the write (a constraint, a trigger's RAISE)
+        Ignored,       // the file's own rules passed over the write: nothing changed
+        Gone,          // the row is no longer in the file as it was read
     };
 
     explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, QString engineText = {})
         : std::runtime_error(what), cause_(cause), engineText_(std::move(engineText)) {}
+    // A table or field the engine names as missing in its words ("no such table: t").
+    static DatabaseError fromEngineWords(const std::string& what, const QString& engineText);
     static DatabaseError missingTable(const QString& table, const QString& engineText);
     // field: the field's name, or empty when the table has too few fields (fieldNumber:
     // the first position it lacks).
@@ -55,8 +63,9 @@ private:
 // name stays one name whatever characters it holds.
 QString quotedIdentifier(const QString& identifier);
 
-// The fault an engine error stands for (locked, not a database, or other), what() giving
-// `what` and the engine's text. code: the engine's result code.
+// The fault an engine error stands for (locked, not a database, read-only, disk full, refused,
+// a missing table or field, or other), what() giving `what` and the engine's text. code: the
+// engine's result code.
 DatabaseError databaseError(const QString& what, const QSqlError& error);
 DatabaseError databaseError(const QString& what, int code, const QString& engineText);
 
@@ -82,6 +91,15 @@ public:
 
     const QString& path() const { return path_; }
     QSqlDatabase connection() const;
+    // The same connection, for the statements the data layer runs itself.
+    sqlite3* handle() const { return handle_; }
+
+    // How long a command waits for another program's lock on the file, all its statements
+    // together: once that time has run out, the command's further statements give up at
+    // once (after a moment's grace for a write of another program that ends on its own).
+    static constexpr int kLockWaitMs = 2000;
+    // A user command begins: it may wait for a lock again.
+    void newCommand() const;
 
     // Throws DatabaseError (MissingTable, MissingField) unless the table exists with at
     // least `fields` fields, among them every field of `named` (letter case ignored; the
@@ -95,11 +113,15 @@ public:
     // The Thai order of the ordered record sources read from this file, kept for the session.
     ThaiOrder& thaiOrder() const { return *order_; }
 
+    struct LockWait;
+
 private:
     Database(QString path, QString connectionName);
 
     QString path_;
     QString connectionName_;
+    sqlite3* handle_ = nullptr;
+    std::unique_ptr<LockWait> lockWait_;
     std::unique_ptr<ThaiOrder> order_;
 };
 

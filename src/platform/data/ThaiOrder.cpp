@@ -1,6 +1,7 @@
 #include "platform/data/ThaiOrder.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 #include "platform/data/ThaiCollation.h"
 
 #include <QFile>
@@ -16,50 +17,25 @@ namespace vantor {
 
 namespace {
 
-// One statement on a raw connection: rows are read without a value object per field, which
-// matters at a hundred thousand names.
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql) : db_(db) {
-        const int rc = sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * 2), &statement_, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+// Whether key holds the name key of the statement's column already (a row without a name
+// gets its key at once); if not, name and hash say what to compute it from.
+bool keyCurrent(const Statement& statement, int column, ThaiOrder::Key& key, QStringView& name, size_t& hash) {
+    if (statement.isNull(column)) {
+        key.bytes.clear();
+        key.nameHash = kNoName;
+        return true;
     }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    name = statement.text(column);
+    hash = nameHash(name);
+    return !key.bytes.empty() && key.nameHash == hash;
+}
 
-    void bind(int index, qint64 value) { sqlite3_bind_int64(statement_, index, value); }
-    bool step() {
-        const int rc = sqlite3_step(statement_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) fail(rc);
-        return false;
-    }
-    qint64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    qint64 firstInteger() { return step() ? integer(0) : -1; }
-
-    // Whether key holds the column's name key already (a row without a name gets its key
-    // at once); if not, name and hash say what to compute it from.
-    bool keyCurrent(int column, ThaiOrder::Key& key, QStringView& name, size_t& hash) const {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
-            key.bytes.clear();
-            key.nameHash = kNoName;
-            return true;
-        }
-        const auto* units = static_cast<const char16_t*>(sqlite3_column_text16(statement_, column));
-        name = QStringView(units, sqlite3_column_bytes16(statement_, column) / 2);
-        hash = nameHash(name);
-        return !key.bytes.empty() && key.nameHash == hash;
-    }
-
-private:
-    [[noreturn]] void fail(int rc) const {
-        throw databaseError(QStringLiteral("cannot order the rows"), rc, QString::fromUtf8(sqlite3_errmsg(db_)));
-    }
-
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-};
+// The statement that reads the select's rows: rowid, the ordering field, then the list's
+// fields (whose values the row hash covers), each named.
+QString orderedRowsQuery(const OrderedSelect& select, const QString& restriction) {
+    return QStringLiteral("SELECT rowid, ") + quotedIdentifier(select.field) + QStringLiteral(", ") + quotedList(select.fields) +
+           QStringLiteral(" FROM ") + quotedIdentifier(select.table) + restriction;
+}
 
 // Keys to compute: the names are copied out of the engine's rows into one buffer.
 struct PendingKeys {
@@ -101,31 +77,47 @@ struct PendingKeys {
     }
 };
 
-// Reads the select's rows, finds their keys in `keys` or computes them there, and returns the
-// rows in order: no name first, then by key, equal keys by rowid.
-std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys) {
-    Statement statement(db, QStringLiteral("SELECT rowid, ") + quotedIdentifier(select.field) + QStringLiteral(" FROM ") +
-                                quotedIdentifier(select.table) + select.condition(" WHERE"));
-    // Keys stay where they are while the map grows, so the entries may point at them.
-    std::vector<std::pair<const ThaiOrder::Key*, qint64>> entries;
+// Reads the select's rows, finds their keys in `keys` or computes them there (marking each
+// with `pass`), and returns the rows in order: no name first, then by key, equal keys by rowid.
+std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys, std::uint32_t pass) {
+    Statement statement(db, orderedRowsQuery(select, select.condition(" WHERE")));
+    const int fields = static_cast<int>(select.fields.size());
+    struct Entry {
+        const ThaiOrder::Key* key;  // keys stay where they are while the map grows
+        qint64 rowid;
+        size_t rowHash;
+    };
+    std::vector<Entry> entries;
     PendingKeys pending;
     QStringView name;
     size_t hash = 0;
     while (statement.step()) {
         const qint64 rowid = statement.integer(0);
+        // The values first, as the engine holds them, before the name is read as text.
+        const size_t rowHash = statement.valuesHash(2, fields);
         ThaiOrder::Key& key = keys[rowid];
-        if (!statement.keyCurrent(1, key, name, hash)) pending.add(key, name, hash);
-        entries.emplace_back(&key, rowid);
+        key.pass = pass;
+        if (!keyCurrent(statement, 1, key, name, hash)) pending.add(key, name, hash);
+        entries.push_back({&key, rowid, rowHash});
     }
     pending.compute();
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        const int c = a.first->bytes.compare(b.first->bytes);
-        return c != 0 ? c < 0 : a.second < b.second;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = a.key->bytes.compare(b.key->bytes);
+        return c != 0 ? c < 0 : a.rowid < b.rowid;
     });
     std::vector<OrderedRow> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) rows.push_back({entry.second, entry.first->nameHash});
+    for (const Entry& entry : entries) rows.push_back({entry.rowid, entry.rowHash});
     return rows;
+}
+
+// Whether the table's own rules may remove rows that a write does not count: a REPLACE
+// conflict clause deletes the rows in the way without the engine counting them.
+bool mayReplaceRows(sqlite3* db, const QString& table) {
+    Statement statement(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
+                                           "AND sql LIKE '%REPLACE%'"));
+    statement.bind(1, QVariant(table));
+    return statement.step();
 }
 
 bool sameTable(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -147,7 +139,7 @@ std::optional<OrderedSelect> parseOrderedSelect(const QString& recordSource) {
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = pattern.match(recordSource);
     if (!match.hasMatch()) return std::nullopt;
-    return OrderedSelect{match.captured(1), match.captured(2).trimmed(), match.captured(3)};
+    return OrderedSelect{match.captured(1), match.captured(2).trimmed(), match.captured(3), {}};
 }
 
 ThaiOrder::ThaiOrder(sqlite3* connection, QString path) : db_(connection), path_(std::move(path)) {}
@@ -158,7 +150,7 @@ ThaiOrder::~ThaiOrder() {
 
 ThaiOrder::Stamp ThaiOrder::currentStamp() const {
     Statement version(db_, QStringLiteral("PRAGMA data_version"));
-    return {version.firstInteger(), sqlite3_total_changes64(db_)};
+    return {version.step() ? version.integer(0) : -1, sqlite3_total_changes64(db_)};
 }
 
 // Drops the kept orders when the file changed otherwise than through the program's writes.
@@ -166,7 +158,37 @@ void ThaiOrder::validate() {
     const Stamp now = currentStamp();
     if (now == stamp_) return;
     kept_.clear();
+    if (now.dataVersion != stamp_.dataVersion)
+        for (Column& c : columns_) c.mayHoldGone = true;
     stamp_ = now;
+}
+
+size_t ThaiOrder::keyCount() const {
+    size_t count = 0;
+    for (const Column& c : columns_) count += c.keys.size();
+    return count;
+}
+
+// After another program's change, the keys of rows no longer in the table go: those the read
+// of every row did not meet, or after a read of some rows, those of rowids the table lacks.
+void ThaiOrder::letGoneKeysGo(Column& c, const OrderedSelect& select) {
+    if (!c.mayHoldGone) return;
+    if (select.where.isEmpty()) {
+        std::erase_if(c.keys, [&](const auto& entry) { return entry.second.pass != c.pass; });
+    } else {
+        Statement statement(db_, QStringLiteral("SELECT rowid FROM ") + quotedIdentifier(select.table));
+        ++c.pass;
+        size_t present = 0;
+        while (statement.step()) {
+            const auto found = c.keys.find(statement.integer(0));
+            if (found == c.keys.end()) continue;
+            found->second.pass = c.pass;
+            ++present;
+        }
+        if (present < c.keys.size())
+            std::erase_if(c.keys, [&](const auto& entry) { return entry.second.pass != c.pass; });
+    }
+    c.mayHoldGone = false;
 }
 
 ThaiOrder::Column& ThaiOrder::column(const QString& table, const QString& field) {
@@ -181,7 +203,9 @@ std::vector<OrderedRow> ThaiOrder::rows(const OrderedSelect& select) {
     validate();
     for (const Kept& kept : kept_)
         if (kept.select == select) return kept.rows;
-    std::vector<OrderedRow> rows = orderRows(db_, select, column(select.table, select.field).keys);
+    Column& c = column(select.table, select.field);
+    std::vector<OrderedRow> rows = orderRows(db_, select, c.keys, ++c.pass);
+    letGoneKeysGo(c, select);
     kept_.push_back({select, rows});
     return rows;
 }
@@ -196,10 +220,12 @@ void ThaiOrder::prepare(const OrderedSelect& select) {
         Prepared prepared{select, stamp, {}, {}, false};
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
+            // A lock makes it give up soon: the list is then ordered when first shown, and only
+            // the command that shows it waits for the lock.
+            sqlite3_busy_timeout(db, 100);
             registerThaiCollation(db);
             try {
-                prepared.rows = orderRows(db, select, prepared.keys);
+                prepared.rows = orderRows(db, select, prepared.keys, 0);
                 prepared.done = true;
             } catch (const std::exception&) {
                 // The order is then computed when it is first shown, and any fault told there.
@@ -221,9 +247,14 @@ void ThaiOrder::adoptPrepared(bool wait) {
     validate();
     if (!(prepared.stamp == stamp_)) return;
     Column& c = column(prepared.select.table, prepared.select.field);
-    // The keys already known join the new ones: they are of the same names, the file being
-    // unchanged.
-    prepared.keys.merge(c.keys);
+    // A read of every row brings the keys of every row and no other. Otherwise the keys
+    // already known join the new ones: they are of the same names, the file being unchanged.
+    if (prepared.select.where.isEmpty()) {
+        c.mayHoldGone = false;
+    } else {
+        prepared.keys.merge(c.keys);
+    }
+    for (auto& entry : prepared.keys) entry.second.pass = c.pass;
     c.keys.swap(prepared.keys);
     for (const Kept& kept : kept_)
         if (kept.select == prepared.select) return;
@@ -240,7 +271,10 @@ void ThaiOrder::beforeWrite() {
 bool ThaiOrder::onlyAnnouncedChanges(qint64 rowsChanged) {
     const qint64 total = sqlite3_total_changes64(db_);
     const bool announced = total - stamp_.changes <= rowsChanged;
-    if (!announced) kept_.clear();
+    if (!announced) {
+        kept_.clear();
+        for (Column& c : columns_) c.mayHoldGone = true;
+    }
     stamp_.changes = total;
     return announced;
 }
@@ -254,15 +288,31 @@ void ThaiOrder::afterWrite(const QString& table, qint64 rowsChanged) {
     onlyAnnouncedChanges(rowsChanged);
 }
 
+namespace {
+template <typename Columns>
+void forgetKeys(Columns& columns, const QString& table, const std::vector<qint64>& rowids) {
+    for (auto& c : columns)
+        if (sameTable(c.table, table))
+            for (qint64 rowid : rowids) c.keys.erase(rowid);
+}
+} // namespace
+
 void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& removed, const std::vector<qint64>& added) {
     std::vector<qint64> changed = removed;
     changed.insert(changed.end(), added.begin(), added.end());
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    if (!onlyAnnouncedChanges(static_cast<qint64>(changed.size()))) return;
     std::vector<qint64> gone = removed;
     std::sort(gone.begin(), gone.end());
+    // A row the write removed keeps no key; one it changed gets its key again when next read.
+    forgetKeys(columns_, table, gone);
+    if (!onlyAnnouncedChanges(static_cast<qint64>(changed.size()))) return;
     try {
+        if (mayReplaceRows(db_, table)) {
+            for (Column& c : columns_)
+                if (sameTable(c.table, table)) c.mayHoldGone = true;
+            return dropKept(table);
+        }
         for (Kept& kept : kept_) {
             if (!sameTable(kept.select.table, table)) continue;
             Column& c = column(kept.select.table, kept.select.field);
@@ -277,15 +327,15 @@ void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& remo
 
 // Puts a row into a kept order in its place, if the row meets the select's condition.
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
-    Statement statement(db_, QStringLiteral("SELECT ") + quotedIdentifier(kept.select.field) + QStringLiteral(" FROM ") +
-                                 quotedIdentifier(kept.select.table) + QStringLiteral(" WHERE rowid = ?") +
-                                 kept.select.condition(" AND"));
+    Statement statement(db_, orderedRowsQuery(kept.select, QStringLiteral(" WHERE rowid = ?") + kept.select.condition(" AND")));
     statement.bind(1, rowid);
     if (!statement.step()) return;
+    const size_t rowHash = statement.valuesHash(2, static_cast<int>(kept.select.fields.size()));
     Key& key = c.keys[rowid];
+    key.pass = c.pass;
     QStringView name;
     size_t hash = 0;
-    if (!statement.keyCurrent(0, key, name, hash)) {
+    if (!keyCurrent(statement, 1, key, name, hash)) {
         thaiSortKey(name, key.bytes);
         key.nameHash = hash;
     }
@@ -293,7 +343,7 @@ void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
         const int order = c.keys[row.rowid].bytes.compare(key.bytes);
         return order != 0 ? order < 0 : row.rowid < b;
     };
-    kept.rows.insert(std::lower_bound(kept.rows.begin(), kept.rows.end(), rowid, before), OrderedRow{rowid, key.nameHash});
+    kept.rows.insert(std::lower_bound(kept.rows.begin(), kept.rows.end(), rowid, before), OrderedRow{rowid, rowHash});
 }
 
 } // namespace vantor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <optional>
@@ -14,19 +16,22 @@ struct sqlite3;
 namespace vantor {
 
 // A record source "select * from <table> [where <condition>] order by <field>": the rows of
-// the table that meet the condition (every row without one), in the field's order.
+// the table that meet the condition (every row without one), in the field's order. fields:
+// the table's fields as the list reads them, each by its name.
 struct OrderedSelect {
     QString table, where, field;
+    QStringList fields;
     bool operator==(const OrderedSelect&) const = default;
     // The condition as SQL after `joint` (" WHERE", " AND"); empty without one.
     QString condition(const char* joint) const;
 };
 
-// A row of an ordered select: its rowid and the hash of the name it was placed by, which
-// tells whether the rowid still holds that row when its values are read later.
+// A row of an ordered select: its rowid and the hash of the values it was placed with
+// (Statement::valuesHash of its fields), which tells whether the rowid still holds that row,
+// group and name alike, when its values are read later.
 struct OrderedRow {
     qint64 rowid = 0;
-    size_t nameHash = 0;
+    size_t rowHash = 0;
 };
 
 // The hash of a name as an ordered row notes it; a row without a name (NULL) notes kNoName.
@@ -40,9 +45,11 @@ std::optional<OrderedSelect> parseOrderedSelect(const QString& recordSource);
 // The rows of ordered selects in Thai order (compareThai; no name before every name, equal
 // names in the table's order), for one connection and the whole session. Every name's sort
 // key is computed once; a select's order is computed once and then kept as the program's
-// own writes change its table, so that showing it again costs no sort. A change that
-// another program or connection makes to the file drops the kept orders (the keys stay,
-// each checked against its name).
+// own writes change its table, so that showing it again costs no sort. What a write did is
+// taken from the engine's counts; a write whose effect they cannot tell (a table with a
+// REPLACE rule) drops its table's kept orders. A change that another program or connection
+// makes to the file drops the kept orders; the keys stay, each checked against its name,
+// and the keys of rows no longer in the file are let go at the next read of the table.
 class ThaiOrder {
 public:
     ThaiOrder(sqlite3* connection, QString path);
@@ -71,8 +78,12 @@ public:
     struct Key {
         size_t nameHash = 0;  // nameHash() of the name the bytes are of
         std::string bytes;    // empty: no name (NULL)
+        std::uint32_t pass = 0;  // the last read of the table that met the row
     };
     using Keys = std::unordered_map<qint64, Key>;
+
+    // The number of sort keys kept, of all tables.
+    size_t keyCount() const;
 
 private:
     struct Stamp {
@@ -87,6 +98,9 @@ private:
     struct Column {
         QString table, field;
         Keys keys;
+        std::uint32_t pass = 0;
+        // Another program changed the file since the keys were last matched to its rows.
+        bool mayHoldGone = false;
     };
     struct Prepared {
         OrderedSelect select;
@@ -103,6 +117,7 @@ private:
     bool onlyAnnouncedChanges(qint64 rowsChanged);
     void dropKept(const QString& table);
     void insert(Kept& kept, Column& column, qint64 rowid);
+    void letGoneKeysGo(Column& column, const OrderedSelect& select);
 
     sqlite3* db_;
     QString path_;

@@ -6,7 +6,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <atomic>
 
 namespace vantor {
@@ -48,34 +47,42 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         throw ReportFault(QStringLiteral("ไม่พบตาราง ") + ShownInMessage(report.table) + QStringLiteral(" ในแฟ้มฐานข้อมูล ") +
                           databasePath + cannotPrint());
 
-    // rowid is the order rows were added in: the table's own order.
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + quotedIdentifier(table) +
-                    QStringLiteral(" ORDER BY rowid")))
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
-                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
-                          QLatin1Char(')'));
-
+    // The table's fields as the engine lists them; the read then names each field it takes,
+    // so that a field another program adds meanwhile changes nothing.
+    QStringList present;
+    QSqlQuery info(db);
+    info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    info.addBindValue(table);
+    if (info.exec())
+        while (info.next()) present.push_back(info.value(0).toString());
     ReportData data;
-    std::vector<int> positions;
-    const QSqlRecord record = query.record();
+    QStringList names;
     for (const ReportItem* item : report.fieldItems()) {
         if (data.column(item->text) >= 0) continue;
-        const int position = record.indexOf(item->text);  // without regard to letter case
+        qsizetype position = present.size() - 1;  // without regard to letter case
+        while (position >= 0 && present[position].compare(item->text, Qt::CaseInsensitive) != 0) --position;
         if (position < 0)
             throw ReportFault(QStringLiteral("แบบรายงานไม่ตรงกับแฟ้มฐานข้อมูล") + cannotPrint() + QStringLiteral("\nบรรทัดที่ ") +
                               WholeNumberText(item->line) + QStringLiteral(" (") + item->key +
                               QStringLiteral("): ไม่มีช่องข้อมูล \"") + ShownInMessage(item->text) +
                               QStringLiteral("\" ในตาราง ") + ShownInMessage(table));
         data.fields.push_back(item->text);
-        positions.push_back(position);
+        names.push_back(quotedIdentifier(present[position]));
     }
+
+    // rowid is the order rows were added in: the table's own order.
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT ") + (names.isEmpty() ? QStringLiteral("rowid") : names.join(QLatin1Char(','))) +
+                    QStringLiteral(" FROM ") + quotedIdentifier(table) + QStringLiteral(" ORDER BY rowid")))
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
+                          QLatin1Char(')'));
 
     while (query.next()) {
         std::vector<QVariant> row;
-        row.reserve(positions.size());
-        for (int position : positions) {
+        row.reserve(static_cast<size_t>(names.size()));
+        for (int position = 0; position < names.size(); ++position) {
             const QVariant value = query.value(position);
             row.push_back(value.isNull() ? QVariant() : value);
         }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vantor {
+
+// One statement on a raw connection. The data layer reads through it rather than through
+// QSqlQuery: rows are read without a value object per field where that matters, and the
+// columns of a row are counted at every row, so that a statement the engine prepares again
+// under a schema another program changed is read as it now is.
+class Statement {
+public:
+    // Throws DatabaseError (with the engine's words) when the text cannot be prepared.
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, qint64 value);
+    // Binds a value as the program holds it: NULL, a whole number, a number, text or bytes.
+    void bind(int index, const QVariant& value);
+
+    // Steps to the next row: true on a row, false at the end; a fault throws DatabaseError.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run() { while (step()) {} }
+
+    int columns() const;
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    QStringView text(int column) const;  // valid until the next step
+    QVariant value(int column) const;
+    // The hash of the values of `count` columns from `first`, their types included: a row
+    // read again holds the same values exactly when its hash is the same (as far as a hash
+    // can tell). Takes each value as the engine holds it, before any conversion.
+    size_t valuesHash(int first, int count) const;
+
+    // The column names of the statement, in order.
+    QStringList columnNames() const;
+
+    sqlite3_stmt* handle() const { return statement_; }
+
+private:
+    [[noreturn]] void fail(int rc) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// The names of a table's fields in their order (no table: none). Throws DatabaseError when
+// the file cannot be read.
+QStringList tableFields(sqlite3* db, const QString& table);
+
+// A list of column names as SQL writes them, each in double quotes, separated by commas.
+QString quotedList(const QStringList& names);
+
+} // namespace vantor
