@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace vantor {
 
@@ -144,11 +145,7 @@ bool Materials::open() {
         dat2.setRecordSource(kCountedRecordSource);
         dat2.refresh();
         // The count walks the list to its end, which leaves no current counted row.
-        std::int64_t count = 0, total = 0;
-        for (int row = 0; row < dat2.rowCount(); ++row) {
-            total += unitOf(row);
-            ++count;
-        }
+        const auto [count, total] = countedRows();
         dat2.moveTo(-1);
         setCounters(ItemCount + count, UnitTotal + total);
         openAgain_ = false;
@@ -184,6 +181,24 @@ void Materials::prepareAllGroups() {
 void Materials::close() {
     dat1.close();
     dat2.close();
+}
+
+std::pair<std::int64_t, std::int64_t> Materials::countedRows() const {
+    std::int64_t count = 0, total = 0;
+    for (int row = 0; row < dat2.rowCount(); ++row) {
+        total += unitOf(row);
+        ++count;
+    }
+    return {count, total};
+}
+
+void Materials::refreshCounted(std::int64_t count, std::int64_t total) {
+    refresh(dat2);
+    // The list as read again gives the same figures as the add or delete made them, unless
+    // another program changed the list meanwhile: the counters then take the file's own.
+    if (dat2.isOpen()) std::tie(count, total) = countedRows();
+    setCounters(count, total);
+    ShowCounters();
 }
 
 std::int64_t Materials::unitOf(int row) const {
@@ -229,9 +244,20 @@ void Materials::writeFault(DataSource& source, const DatabaseError& fault, const
     case DatabaseError::Cause::Refused:
     case DatabaseError::Cause::Ignored:
         if (!name.isNull()) return error(mt::notStored(name, path_, fault));
-        [[fallthrough]];
-    default: error(mt::writeFailed(path_, fault));
+        break;
+    case DatabaseError::Cause::MissingTable:
+    case DatabaseError::Cause::MissingField:
+        // Another program changed the table: the list is read again as the file now is (or
+        // closed, if it cannot be read), without a second message for the same fault.
+        error(mt::writeFailed(path_, fault));
+        try {
+            source.refresh();
+        } catch (const DatabaseError&) {
+        }
+        return;
+    default: break;
     }
+    error(mt::writeFailed(path_, fault));
 }
 
 void Materials::refresh(DataSource& source) {
@@ -360,9 +386,7 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault, name);
     }
-    setCounters(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
-    ShowCounters();
-    refresh(dat2);
+    refreshCounted(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
 }
 
 void Materials::deleteCurrentCounted() {
@@ -384,9 +408,7 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault);
     }
-    setCounters(ItemCount - rows.size(), UnitTotal - units);
-    ShowCounters();
-    refresh(dat2);
+    refreshCounted(ItemCount - rows.size(), UnitTotal - units);
 }
 
 } // namespace vantor

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vantor {
 
@@ -139,7 +140,11 @@ private:
     // Sets the counters; a list beyond their widths makes them unusable (and says so).
     void setCounters(std::int64_t count, std::int64_t total);
     std::int64_t unitOf(int row) const;
+    // The counted list's rows and the sum of their quantities, as read.
+    std::pair<std::int64_t, std::int64_t> countedRows() const;
     void refresh(DataSource& source);
+    // Reads the counted list again after a write that made the counters `count` and `total`.
+    void refreshCounted(std::int64_t count, std::int64_t total);
 
     Dialogs& dialogs_;
     std::unique_ptr<Database> database_;
