@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -182,6 +183,8 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
         ASSERT_EQ(m.dat1.rowCount(), 303);
         ASSERT_TRUE(messages.isEmpty());
         const QStringList before = fresh.catalogue(kAllGroups);
+        // "All" shown afresh: no row read yet when the other program's change lands.
+        m.chooseGroup(kAllGroups);
         ASSERT_TRUE(test::sqliteTool(db.path, c.change));
         changed = true;
 
@@ -277,6 +280,16 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     EXPECT_EQ(t.dialogs.calls[0].kind, "message");
     EXPECT_TRUE(t.dialogs.calls[0].text.contains("ถูกโปรแกรมอื่นล็อกไว้"));
 
+    // A write waits once, then names the lock with the engine's words; nothing changes.
+    t.dialogs.calls.clear();
+    order->controls().get<QLineEdit>("txtName")->setText("ปูน");
+    order->controls().get<QLineEdit>("txtUnit")->setText("3");
+    order->controls().get<QAbstractButton>("cmdAdd")->click();
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_EQ(t.dialogs.messages()[0], "บันทึกลงฐานข้อมูลไม่สำเร็จ: แฟ้มฐานข้อมูลรายการวัสดุ " + db.path +
+                                           " ถูกโปรแกรมอื่นล็อกไว้\ndatabase is locked\nรายการยังคงเดิม");
+    EXPECT_EQ(order->materials().ItemCount, 0);
+
     lock.release();
     t.dialogs.calls.clear();
     scrollTo(1200);
@@ -288,6 +301,7 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     for (int row = 0; row < 2000; row += 97) EXPECT_EQ(shownAt(row), padded(QStringLiteral("วัสดุ %1").arg(row, 4, 10, QLatin1Char('0'))));
     EXPECT_TRUE(t.dialogs.calls.empty());
     EXPECT_EQ(db.rows("data1").size(), 2000u);
+    EXPECT_TRUE(db.rows("data2").empty());
 }
 
 // Another program re-imports the catalogue again and again (new rows in, the old ones out):
