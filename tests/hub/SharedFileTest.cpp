@@ -246,8 +246,14 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     grid->grab();
     ASSERT_TRUE(t.dialogs.calls.empty());
     QAbstractItemModel* model = grid->model();
+    // Brings every row into the grid and lays it out, as it is once the user has scrolled.
+    auto fetchAll = [&] {
+        while (model->canFetchMore({})) model->fetchMore({});
+        QCoreApplication::processEvents();
+    };
     auto scrollTo = [&](int row) {
         grid->scrollTo(model->index(row, 0), QAbstractItemView::PositionAtTop);
+        EXPECT_EQ(grid->rowAt(1), row) << "the grid did not scroll there";
         QElapsedTimer timer;
         timer.start();
         grid->grab();  // the paint reads the rows that came into view
@@ -258,7 +264,7 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     test::LockedByAnotherProgram lock(db.path);
     ASSERT_TRUE(lock.locked());
     // The grid is given its rows a batch at a time: bring them in before the lock matters.
-    while (model->canFetchMore({})) model->fetchMore({});
+    fetchAll();
     const qint64 firstScroll = scrollTo(600);
     EXPECT_LT(firstScroll, Database::kLockWaitMs + 1500) << "one scroll waited more than once";
     EXPECT_EQ(shownAt(600), DataGridModel::kNotReadText);
@@ -266,6 +272,7 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     EXPECT_LT(secondScroll, 1000) << "a further scroll waited on the lock again";
     EXPECT_EQ(shownAt(900), DataGridModel::kNotReadText);
     EXPECT_TRUE(t.dialogs.calls.empty()) << "a repaint raised a message";
+    order->form()->grab().save(test::outputPath("shared-file-locked.png"));
 
     // A click on a row not read is a command that needs it: it says why, once.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model->index(901, 0)).center());
@@ -296,11 +303,23 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     EXPECT_EQ(shownAt(1200), padded("วัสดุ 1200"));
     EXPECT_EQ(shownAt(900), padded("วัสดุ 0900"));
     order->controls().get<QAbstractButton>("optCode(0)")->click();
-    while (model->canFetchMore({})) model->fetchMore({});
+    fetchAll();
     ASSERT_EQ(model->rowCount(), 2000);
     for (int row = 0; row < 2000; row += 97) EXPECT_EQ(shownAt(row), padded(QStringLiteral("วัสดุ %1").arg(row, 4, 10, QLatin1Char('0'))));
     EXPECT_TRUE(t.dialogs.calls.empty());
     EXPECT_EQ(db.rows("data1").size(), 2000u);
+
+    // Rows another program deletes before they come into view show as gone.
+    order->controls().get<QAbstractButton>("optCode(0)")->click();
+    fetchAll();
+    ASSERT_TRUE(test::sqliteTool(db.path, "DELETE FROM data1 WHERE name LIKE 'วัสดุ 150%'"));
+    scrollTo(1498);
+    EXPECT_EQ(shownAt(1499), padded("วัสดุ 1499"));
+    EXPECT_EQ(shownAt(1500), DataGridModel::kGoneText);
+    EXPECT_EQ(shownAt(1509), DataGridModel::kGoneText);
+    EXPECT_EQ(shownAt(1510), padded("วัสดุ 1510"));
+    EXPECT_TRUE(t.dialogs.calls.empty());
+    order->form()->grab().save(test::outputPath("shared-file-gone.png"));
     EXPECT_TRUE(db.rows("data2").empty());
 }
 
