@@ -156,6 +156,7 @@ BENCHMARK(BM_StartupWindowOnEmptyDatabase)->Arg(0)->Unit(benchmark::kMillisecond
 void BM_GroupSwitch(benchmark::State& state) {
     Loaded loaded(bench(state).withCountedRows(201));
     loaded.prepared();
+    for (int group = 0; group < 10; ++group) loaded.materials.chooseGroup(group);
     int group = 0;
     for (auto _ : state) loaded.materials.chooseGroup(group = (group + 1) % 10);
 }

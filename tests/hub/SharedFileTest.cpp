@@ -450,8 +450,12 @@ TEST(SharedFile, AnotherProgramWritingAllTheTime) {
         // A list the command did not read again shows what its last read found; a commit of
         // the writer since the command began makes any comparison moot.
         if (FreshRead::dataVersion(own) != versionBefore || !messages.isEmpty()) continue;
-        if (catalogueRead) EXPECT_EQ(shownCatalogue, catalogueNow) << "command " << commands;
-        if (countedRead) EXPECT_EQ(shownCounted, countedNow) << "command " << commands;
+        if (catalogueRead) {
+            EXPECT_EQ(shownCatalogue, catalogueNow) << "command " << commands;
+        }
+        if (countedRead) {
+            EXPECT_EQ(shownCounted, countedNow) << "command " << commands;
+        }
         checked += catalogueRead || countedRead;
     }
     std::cout << "commands " << commands << ", checked " << checked << ", longest " << longest << " ms\n";

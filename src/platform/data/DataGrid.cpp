@@ -58,7 +58,7 @@ QIcon arrowIcon(bool pointsRight, bool bar) {
 
 } // namespace
 
-const QString DataGridModel::kNotReadText = QStringLiteral("(ยังอ่านไม่ได้ แฟ้มไม่ว่าง)");
+const QString DataGridModel::kNotReadText = QStringLiteral("(ยังอ่านจากแฟ้มไม่ได้)");
 const QString DataGridModel::kGoneText = QStringLiteral("(ไม่มีในแฟ้มแล้ว)");
 
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)

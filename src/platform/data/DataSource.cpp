@@ -286,14 +286,24 @@ void DataSource::unchanged(const QString& table, int row) const {
     throw DatabaseError("the file passed over the write", DatabaseError::Cause::Ignored);
 }
 
+// A write between the kept order's two calls. A write that fails, or that changed no row,
+// tells the order that it made no change of its own (the file's rules may have made some).
+void DataSource::write(const QString& table, const std::function<void()>& body) const {
+    ThaiOrder& order = database_->thaiOrder();
+    order.beforeWrite();
+    try {
+        body();
+    } catch (...) {
+        order.afterWrite(table, {}, {});
+        throw;
+    }
+}
+
 void DataSource::addRow(const QVariantList& values) {
     if (!open_ || values.size() > fieldCount()) throw DatabaseError("no record set to add a row to");
     const QString table = writeTable();
     sqlite3* db = database_->handle();
-    ThaiOrder& order = database_->thaiOrder();
-    order.beforeWrite();
-    qint64 added = 0;
-    try {
+    write(table, [&] {
         Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                  .arg(quotedIdentifier(table), quotedList(fieldNames_.mid(0, values.size())),
                                       placeholders(static_cast<int>(values.size()))));
@@ -301,16 +311,9 @@ void DataSource::addRow(const QVariantList& values) {
         insert.run();
         // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
         // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
-        added = sqlite3_changes64(db);
-    } catch (...) {
-        order.afterWrite(table, {}, {});
-        throw;
-    }
-    if (added == 0) {
-        order.afterWrite(table, {}, {});
-        throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
-    }
-    order.afterWrite(table, {}, {sqlite3_last_insert_rowid(db)});
+        if (sqlite3_changes64(db) == 0) throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
+    });
+    database_->thaiOrder().afterWrite(table, {}, {sqlite3_last_insert_rowid(db)});
 }
 
 void DataSource::saveRow(int row, const QVariantList& values) {
@@ -320,26 +323,16 @@ void DataSource::saveRow(int row, const QVariantList& values) {
     sqlite3* db = database_->handle();
     QStringList sets;
     for (int i = 0; i < values.size(); ++i) sets.push_back(quotedIdentifier(fieldNames_[i]) + QStringLiteral(" = ?"));
-    ThaiOrder& order = database_->thaiOrder();
-    order.beforeWrite();
-    const std::vector<qint64> rowid = ordered_ ? std::vector<qint64>{placed_[static_cast<size_t>(row)].rowid} : std::vector<qint64>{};
-    qint64 changed = 0;
-    try {
+    write(table, [&] {
         Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
         for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
         bindRow(update, row, static_cast<int>(values.size()) + 1);
         update.run();
-        changed = sqlite3_changes64(db);
-    } catch (...) {
-        order.afterWrite(table, {}, {});
-        throw;
-    }
-    if (changed == 0) {
-        order.afterWrite(table, {}, {});
-        unchanged(table, row);
-    }
-    if (ordered_) order.afterWrite(table, rowid, rowid);
-    else order.afterWrite(table, 1);
+        if (sqlite3_changes64(db) == 0) unchanged(table, row);
+    });
+    if (!ordered_) return database_->thaiOrder().afterWrite(table, 1);
+    const qint64 rowid = placed_[static_cast<size_t>(row)].rowid;
+    database_->thaiOrder().afterWrite(table, {rowid}, {rowid});
 }
 
 void DataSource::deleteRows(const QList<int>& rows) {
@@ -351,9 +344,7 @@ void DataSource::deleteRows(const QList<int>& rows) {
         if (row < 0 || row >= rowCount()) throw DatabaseError("no such row to delete");
     const QString table = writeTable();
     sqlite3* db = database_->handle();
-    ThaiOrder& order = database_->thaiOrder();
-    order.beforeWrite();
-    try {
+    write(table, [&] {
         database_->inTransaction([&] {
             Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedIdentifier(table), rowMatch(table)));
             for (int row : unique) {
@@ -363,10 +354,8 @@ void DataSource::deleteRows(const QList<int>& rows) {
                 if (sqlite3_changes64(db) != 1) unchanged(table, row);
             }
         });
-    } catch (...) {
-        order.afterWrite(table, {}, {});
-        throw;
-    }
+    });
+    ThaiOrder& order = database_->thaiOrder();
     if (!ordered_) return order.afterWrite(table, unique.size());
     std::vector<qint64> removed;
     for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);

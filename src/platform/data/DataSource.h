@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,6 +125,7 @@ private:
     // The condition that finds the table row holding exactly the values of a record-set row.
     QString rowMatch(const QString& table) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;
+    void write(const QString& table, const std::function<void()>& body) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
     [[noreturn]] void unchanged(const QString& table, int row) const;
 

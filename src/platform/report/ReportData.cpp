@@ -23,8 +23,9 @@ QString cannotPrint() { return QStringLiteral(" จึงพิมพ์รา�
 // Reads within one connection of its own, which is gone again when the read ends.
 ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportTemplate& report) {
     db.setDatabaseName(databasePath);
-    // Read-only: the report never writes, and SQLite then never creates a missing file.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // Read-only: the report never writes, and SQLite then never creates a missing file. A lock
+    // of another program is waited for as long as a list command waits.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=") + WholeNumberText(Database::kLockWaitMs));
     if (!db.open())
         throw ReportFault(QStringLiteral("เปิดแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") + cannotPrint() +
                           QStringLiteral("\n(") + db.lastError().text() + QLatin1Char(')'));
