@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <algorithm>
+#include <map>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -47,15 +48,27 @@ void ExpectEveryLineFits(const Page& page, const std::string& what) {
         EXPECT_GE(line.font.stretch(), kMinimumPrintStretch) << what;
         spans.push_back(Span{sheet[line.op], op.y, left, left + width, &op});
     }
-    // On each line of each sheet, every text ends before the next one starts, and the last
-    // inside the printable width.
+    // Where each column of right-aligned lines (one X on one sheet) starts: at its widest line.
+    std::map<std::pair<int, int>, double> columnStarts;
+    for (const Span& span : spans) {
+        if (span.op->align != PageOp::Align::Right) continue;
+        const auto [start, added] = columnStarts.try_emplace({span.sheet, span.op->x}, span.left);
+        if (!added) start->second = std::min(start->second, span.left);
+    }
+    // On each line of each sheet, every text ends before the next one starts (before the
+    // start of the next column, where that is right-aligned), and the last inside the
+    // printable width.
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
         return std::tie(a.sheet, a.y, a.left) < std::tie(b.sheet, b.y, b.left);
     });
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const Span& a = spans[i];
         const bool last = i + 1 == spans.size() || spans[i + 1].sheet != a.sheet || spans[i + 1].y != a.y;
-        const double next = last ? printable : spans[i + 1].left;
+        const Span* b = last ? nullptr : &spans[i + 1];
+        const double next = !b ? printable
+                            : b->op->align == PageOp::Align::Right && a.op->align != PageOp::Align::Right
+                                ? columnStarts.at({b->sheet, b->op->x})
+                                : b->left;
         EXPECT_LT(a.right, next) << what << ": \"" << a.op->text().toStdString() << "\" at (" << a.op->x << ", " << a.y
                                  << ") of sheet " << a.sheet + 1 << " ends at " << a.right;
         EXPECT_GE(a.left, 0) << what << ": \"" << a.op->text().toStdString() << "\"";

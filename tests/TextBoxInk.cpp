@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vantor::test {
 
@@ -107,6 +108,72 @@ void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, co
                                 << " the text needs; inside its frame are rows " << ink.interiorTop << " to "
                                 << ink.interiorBottom;
     }
+}
+
+bool isHigherThanItsLine(const QLineEdit& box) {
+    const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
+    const QFont font = fitted ? fitted->designFont() : box.font();
+    return frameInterior(box).height() > QFontMetrics(font, &box).height();
+}
+
+QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const std::string& what,
+                                                     const QStringList& texts) {
+    QStringList checked;
+    if (!form) {
+        ADD_FAILURE() << what << ": no window";
+        return checked;
+    }
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_"))) boxes << box;
+    // The first row of ink of a text in a box, in the coordinates of the box's container;
+    // none when the box shows it in another font than its design's.
+    auto inkStart = [](QLineEdit& box, const QString& text) -> std::optional<int> {
+        const TextBoxInk ink = measureTextBoxInk(box, text);
+        const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
+        if (fitted && ink.font != fitted->designFont()) return std::nullopt;
+        return box.y() + ink.inkTop;
+    };
+    // Whether a lower box shows a text on its line as the line stands for a number: a low box
+    // lifts or lowers the line of a text whose marks or tails would not keep their pixel, and
+    // the row is then level with its numbers, not with that text.
+    auto onItsLine = [](QLineEdit& box, const QString& text) {
+        const QString held = box.text();
+        box.setText(text);
+        const bool placed = box.textMargins() == QMargins();
+        box.setText(held);
+        return placed;
+    };
+    auto designPoints = [](const QLineEdit& box) {
+        const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
+        return (fitted ? fitted->designFont() : box.font()).pointSizeF();
+    };
+    for (QLineEdit* higher : boxes) {
+        if (!isHigherThanItsLine(*higher)) continue;
+        // Of the same size: in a larger one the marks above a line rise higher above it.
+        QList<QLineEdit*> row;
+        for (QLineEdit* other : boxes)
+            if (other->parentWidget() == higher->parentWidget() && other->y() == higher->y() &&
+                !isHigherThanItsLine(*other) && designPoints(*other) == designPoints(*higher))
+                row << other;
+        if (row.isEmpty()) continue;
+        checked << higher->objectName();
+        for (const QString& text : texts) {
+            const std::optional<int> start = inkStart(*higher, text);
+            if (!start) continue;
+            for (QLineEdit* other : row) {
+                if (!onItsLine(*other, text)) continue;
+                const std::optional<int> level = inkStart(*other, text);
+                if (!level) continue;
+                EXPECT_LE(std::abs(*start - *level), 1)
+                    << what << ": \"" << text.toStdString() << "\" starts on row " << *start << " in "
+                    << higher->objectName().toStdString() << " (" << higher->height() << " px high) and on row "
+                    << *level << " in " << other->objectName().toStdString() << " (" << other->height()
+                    << " px high) beside it";
+            }
+        }
+    }
+    return checked;
 }
 
 } // namespace vantor::test

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -39,5 +40,18 @@ enum class InFont { AnySize, Design };
 // `what` names the window in the message.
 void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text = kStackedThai,
                                 InFont font = InFont::AnySize);
+
+// Whether a text box is higher inside its frame than its design font's line: such a box
+// shows its text at its top.
+bool isHigherThanItsLine(const QLineEdit& box);
+
+// Fails the test for every text box of the form that is higher than its line and whose text
+// does not start where that of the lower boxes of its row (beside it in the same container,
+// with the same top, in a font of the same size) starts, within a pixel: the first row of ink of each of the texts, shown
+// in both boxes in their design fonts, where the lower box shows it on its line unmoved.
+// Gives the names of the higher boxes that have a row.
+// `what` names the window in the message.
+QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const std::string& what,
+                                                     const QStringList& texts);
 
 } // namespace vantor::test

@@ -17,11 +17,13 @@ const QStringList kPlainTexts{QStringLiteral("1234.5678"), QStringLiteral("NEW B
 void expectEveryTextBoxFits(const QWidget* form, const std::string& what) {
     test::expectTextFitsEveryTextBox(form, what);
     for (const QString& text : kPlainTexts) test::expectTextFitsEveryTextBox(form, what, text, test::InFont::Design);
+    test::expectHigherBoxesStartLevelWithTheirRows(form, what, kPlainTexts + QStringList{test::kStackedThai});
 }
 
-// Thai keeps every mark inside every text box of every window, and what fits in a box's
-// design font is shown in it: the kit makes the boxes, so a window added later is covered
-// by opening it here.
+// Thai keeps every mark inside every text box of every window, what fits in a box's design
+// font is shown in it, and a box higher than its line shows its text level with the lower
+// boxes of its row: the kit makes the boxes, so a window added later is covered by opening
+// it here.
 TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) {
     test::TestContext t;
     for (int k = 0; k < kWindowKindCount; ++k) {

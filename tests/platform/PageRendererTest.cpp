@@ -128,6 +128,12 @@ PageOp rightAligned(int x, int y, const QString& s) {
     return op;
 }
 
+PageOp newPage() {
+    PageOp op;
+    op.kind = PageOp::Kind::NewPage;
+    return op;
+}
+
 // A right-aligned line ends at its X; its room runs back to the previous column's X, and
 // the column before it ends where its text starts.
 TEST(PageRendererTest, ARightAlignedLineEndsAtItsXAndBoundsTheLineBeforeIt) {
@@ -163,6 +169,37 @@ TEST(PageRendererTest, ARightAlignedLineEndsAtItsXAndBoundsTheLineBeforeIt) {
     EXPECT_NEAR(lines[5].left + PageRenderer::textWidth(lines[5].font, wide, &image), 3000, 0.01);
 }
 
+// The right-aligned lines of one X on a sheet are a column: a line before it ends where
+// the column's widest line starts, beside a short entry too, on that sheet only.
+TEST(PageRendererTest, AColumnBoundsTheLinesBeforeItByItsWidestLineOnItsSheet) {
+    QImage image = paper(100, 100);
+    const QString longLabel = QString(60, QLatin1Char('W'));
+    Page page;
+    page.ops = {font(14),
+                text(1000, 1000, QStringLiteral("Item")),
+                rightAligned(9000, 1000, QStringLiteral("Quantity")),
+                text(1000, 1300, longLabel),
+                rightAligned(9000, 1300, QStringLiteral("2")),
+                text(1000, 1600, QStringLiteral("Sand")),
+                rightAligned(9000, 1600, QStringLiteral("1,210,020")),
+                newPage(),
+                text(1000, 1300, longLabel),
+                rightAligned(9000, 1300, QStringLiteral("2"))};
+    const auto lines = PageRenderer::layout(page, 11000, &image);
+    ASSERT_EQ(lines.size(), 8u);
+    const double widest = std::min(lines[1].left, lines[5].left);
+    EXPECT_LT(lines[5].left, lines[3].left) << "the long number starts before the short one";
+    for (std::size_t i : {0u, 2u, 4u}) {
+        EXPECT_DOUBLE_EQ(lines[i].limit, widest) << page.ops[lines[i].op].text().toStdString();
+        EXPECT_LE(1000 + PageRenderer::textWidth(lines[i].font, page.ops[lines[i].op].text(), &image),
+                  widest - PageRenderer::kColumnGap)
+            << page.ops[lines[i].op].text().toStdString();
+    }
+    // The next sheet's column holds the short entry alone.
+    EXPECT_DOUBLE_EQ(lines[6].limit, lines[7].left);
+    EXPECT_GT(lines[6].limit, widest);
+}
+
 TEST(PageRendererTest, ARightAlignedLineIsDrawnEndingAtItsX) {
     Page page;
     page.ops = {font(14), rightAligned(2880, 1440, QStringLiteral("1,500"))};
@@ -182,12 +219,6 @@ TEST(PageRendererTest, ARightAlignedLineIsDrawnEndingAtItsX) {
     EXPECT_LE(right, 576);
     EXPECT_GE(right, 566);
     EXPECT_LT(left, 576 - 30) << "the text lies to the left of its X";
-}
-
-PageOp newPage() {
-    PageOp op;
-    op.kind = PageOp::Kind::NewPage;
-    return op;
 }
 
 // A column on one sheet does not narrow a line at the same Y of another sheet, and every

@@ -159,25 +159,45 @@ TEST_F(ReportFixture, ASmallListPrintsAsOneSheetWithItsCountAndTotal) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// The right edge of every word the PDF shows, in points, by its text; pdftotext reads the
-// file back the way a viewer lays it out.
-std::multimap<QString, double> wordRightEdges(const QString& pdfPath) {
+// A word the PDF shows, as pdftotext reads the file back the way a viewer lays it out: its
+// text and its box, in points from the paper's top-left corner.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+std::vector<PdfWord> pdfWords(const QString& pdfPath) {
     QProcess run;
     run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     EXPECT_TRUE(run.waitForFinished(60000) && run.exitCode() == 0) << run.readAllStandardError().toStdString();
     const QString html = QString::fromUtf8(run.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="[-\d.]+" yMin="[-\d.]+" xMax="([-\d.]+)" yMax="[-\d.]+">([^<]*)</word>)re"));
-    std::multimap<QString, double> edges;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        const QByteArray digits = match.captured(1).toLatin1();
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+    auto number = [](const QString& text) {
+        const QByteArray digits = text.toLatin1();
         double x = 0;
         std::from_chars(digits.constData(), digits.constData() + digits.size(), x);
-        edges.emplace(match.captured(2), x);
+        return x;
+    };
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        words.push_back({match.captured(5), number(match.captured(1)), number(match.captured(2)),
+                         number(match.captured(3)), number(match.captured(4))});
     }
+    return words;
+}
+
+// The right edge of every word the PDF shows, in points, by its text.
+std::multimap<QString, double> wordRightEdges(const QString& pdfPath) {
+    std::multimap<QString, double> edges;
+    for (const PdfWord& word : pdfWords(pdfPath)) edges.emplace(word.text, word.xMax);
     return edges;
 }
+
+// The template's quantity column, 10900 twips from the printable area's corner, in points
+// from the paper's, which lies 6.35 mm further out.
+const double kQuantityColumnPoints = 10900 / 20.0 + PdfSink::kMarginMillimetres / 25.4 * 72;
 
 // The quantities, their heading and their total end at one X on paper, so that digits of
 // one place stand under each other.
@@ -190,8 +210,7 @@ TEST_F(ReportFixture, TheQuantityColumnAndItsTotalEndAtOneXOnThePdf) {
     ASSERT_TRUE(pdf.print(t.sink.pages[0])) << pdf.lastError().toStdString();
 
     const auto edges = wordRightEdges(path);
-    // 10900 twips from the printable area's corner, which lies 6.35 mm in from the paper's.
-    const double column = 10900 / 20.0 + PdfSink::kMarginMillimetres / 25.4 * 72;
+    const double column = kQuantityColumnPoints;
     // The heading as pdftotext writes it back: the sara am of "จำนวน" as its two parts.
     const QString heading = QStringLiteral("จ\u0E4D\u0E32นวน");
     for (const QString& word : {heading, QStringLiteral("1,500"), QStringLiteral("2"), QStringLiteral("9,999"),
@@ -200,6 +219,49 @@ TEST_F(ReportFixture, TheQuantityColumnAndItsTotalEndAtOneXOnThePdf) {
         ASSERT_NE(found, edges.end()) << word.toStdString();
         EXPECT_NEAR(found->second, column, 0.5) << word.toStdString();
     }
+}
+
+// The quantities stand right-aligned, so a short one leaves room beside it; a long name
+// there still stops before the column's left edge (its widest entry, the heading included)
+// on paper, so that the column reads as one, as it does on every other row.
+TEST_F(ReportFixture, ANameStopsBeforeTheQuantityColumnOnThePdf) {
+    const std::vector<CountedRow> rows = {
+        {QStringLiteral("WELDED WIRE MESH WM-200, MW 4 MM, WIDTH 2 M, LENGTH 6 M, MADE TO MEASURE FOR MAIN WALKWAY WORKS"), 2},
+        {QStringLiteral("ทรายหยาบ"), 1250000},
+        {QStringLiteral("เหล็กเส้นกลม ๙ มม. ยาว ๑๐ เมตร ผูกมัดละ ๑๐ เส้น ส่งถึงหน้างานพร้อมลวดผูกเหล็กเบอร์ ๑๘ ม้วนละ ๑ กก."), 7},
+    };
+    writeList(database(), rows);
+    press();
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+    test::ExpectEveryLineFits(t.sink.pages[0], "long names");
+    const QString path = test::outputPath(QStringLiteral("counted-list-long-names.pdf"));
+    PdfSink pdf(path);
+    ASSERT_TRUE(pdf.print(t.sink.pages[0])) << pdf.lastError().toStdString();
+
+    const std::vector<PdfWord> words = pdfWords(path);
+    // The column: the words that end at its X, from the heading down to the total.
+    double columnLeft = kQuantityColumnPoints, columnTop = 1e9, columnBottom = -1e9;
+    QStringList column;
+    for (const PdfWord& word : words) {
+        if (std::abs(word.xMax - kQuantityColumnPoints) > 0.5) continue;
+        column << word.text;
+        columnLeft = std::min(columnLeft, word.xMin);
+        columnTop = std::min(columnTop, word.yMin);
+        columnBottom = std::max(columnBottom, word.yMax);
+    }
+    column.sort();
+    EXPECT_EQ(column, (QStringList{QStringLiteral("1,250,000"), QStringLiteral("1,250,009"), QStringLiteral("2"),
+                                   QStringLiteral("7"), QStringLiteral("จ\u0E4D\u0E32นวน")}));
+    // Every other word beside the column, the long names' included, ends before it starts.
+    int beside = 0;
+    for (const PdfWord& word : words) {
+        const double middle = (word.yMin + word.yMax) / 2;
+        if (column.contains(word.text) || middle < columnTop || middle > columnBottom) continue;
+        ++beside;
+        EXPECT_LT(word.xMax, columnLeft) << "\"" << word.text.toStdString() << "\" ends at " << word.xMax
+                                         << " pt, the quantity column starts at " << columnLeft << " pt";
+    }
+    EXPECT_GT(beside, 10) << "the names were not read back";
 }
 
 TEST_F(ReportFixture, AnEmptyListPrintsItsHeadingAndZeroTotals) {

@@ -124,6 +124,49 @@ TEST(ThaiTextBoxTest, TheFontFollowsTheTextBothWays) {
     EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 8.25);
 }
 
+// A box higher than its font's line shows its text at its top, on one line whatever the
+// text, so that it starts where a lower box of the same font beside it starts its text
+// (where that box shows it unmoved); the marks keep their pixel inside the frame. The pairs
+// are those the designs put side by side.
+TEST(ThaiTextBoxTest, AHigherBoxShowsItsTextAtItsTopLevelWithALowerOne) {
+    struct Pair {
+        int lowerTwips, higherTwips;
+        bool bold;
+        bool framed;
+    };
+    const Pair pairs[] = {
+        {210, 315, false, false},  // the quotation sheet's grid and its tall boxes
+        {255, 315, true, true},    // the take-off window's boxes
+        {255, 375, true, true},
+    };
+    const QString texts[] = {u("1234.5678"), u("0"), u("?"), u("คอนกรีต ลบ.ม."), u("ฐานราก"),
+                             u("NEW BUILDING gjpqy"), test::kStackedThai};
+    for (const Pair& p : pairs) {
+        const std::string what = std::to_string(p.lowerTwips) + " and " + std::to_string(p.higherTwips) + " twips" +
+                                 (p.bold ? " bold" : "") + (p.framed ? "" : " frameless");
+        OneBox lower({p.lowerTwips, 8.25, p.bold, p.framed, "", Size::Design});
+        OneBox higher({p.higherTwips, 8.25, p.bold, p.framed, "", Size::Design});
+        ASSERT_TRUE(test::isHigherThanItsLine(*higher.box)) << what;
+        ASSERT_FALSE(test::isHigherThanItsLine(*lower.box)) << what;
+        higher.box->setText(u("0"));
+        const QMargins line = higher.box->textMargins();
+        for (const QString& text : texts) {
+            const std::string which = what + ", \"" + text.toStdString() + "\"";
+            const test::TextBoxInk high = test::measureTextBoxInk(*higher.box, text);
+            EXPECT_TRUE(high.fits()) << which << ": ink on rows " << high.inkTop << " to " << high.inkBottom;
+            EXPECT_DOUBLE_EQ(high.font.pointSizeF(), 8.25) << which;
+            higher.box->setText(text);
+            EXPECT_EQ(higher.box->textMargins(), line) << which << ": the line moved";
+            lower.box->setText(text);
+            if (lower.box->textMargins() != QMargins() || lower.box->font().pointSizeF() != 8.25) continue;
+            const test::TextBoxInk low = test::measureTextBoxInk(*lower.box, text);
+            EXPECT_LE(std::abs(high.inkTop - low.inkTop), 1)
+                << which << ": starts on row " << high.inkTop << " of the higher box, on row " << low.inkTop
+                << " of the lower";
+        }
+    }
+}
+
 // A line lifted inside a low framed box lets its clip reach into the frame: a selection
 // drawn over the whole line must leave the frame as it is.
 TEST(ThaiTextBoxTest, ASelectionOfALiftedLineLeavesTheFrameAlone) {

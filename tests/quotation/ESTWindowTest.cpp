@@ -507,6 +507,15 @@ TEST_F(ESTWindow, AGridBoxShowsTypedNumbersAsDesignedAndFitsStackedThai) {
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
 }
 
+// The three tall boxes of rows 5 and 10 show their text at their top, level with the other
+// boxes of their rows, not sunk towards their middle.
+TEST_F(ESTWindow, TheTallBoxesStartTheirTextLevelWithTheirRows) {
+    QStringList higher = test::expectHigherBoxesStartLevelWithTheirRows(
+        w->form(), "EST", {u("0"), u("?"), u("12875.75"), u("ลบ.ม."), u("คอนกรีต")});
+    higher.sort();
+    EXPECT_EQ(higher, (QStringList{"Text53", "Text77", "Text82"}));
+}
+
 // For a person to look at: the sheet with long values, then with the panel over the grid.
 TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     type(cell(DescriptionColumn, 0), u("งานคอนกรีตโครงสร้างชั้นสองทั้งหมด"));
@@ -517,6 +526,14 @@ TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     // Marks stacked above and below: this box alone shows a smaller font.
     type(cell(DescriptionColumn, 1), test::kStackedThai);
     type(cell(QuantityColumn, 1), "1234.5678");
+    // Rows 5 and 10, whose unit (row 5) and quantity boxes are taller than the others.
+    for (int r : {4, 9}) {
+        type(cell(DescriptionColumn, r), u("คอนกรีตผสมเสร็จ"));
+        type(cell(UnitColumn, r), u("ลบ.ม."));
+        type(cell(QuantityColumn, r), "12.5");
+        type(cell(MaterialColumn, r), "1850");
+        type(cell(LabourColumn, r), "320");
+    }
     click("Command6");
     EXPECT_TRUE(w->form()->grab().save(test::outputPath("est-window.png")));
     showPanel();

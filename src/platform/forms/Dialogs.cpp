@@ -80,6 +80,9 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Nothing is written to the file the save dialog names: a question whether to overwrite
+    // it would tell the user otherwise.
+    if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setProxyModel(new ThaiFileDetailsModel(&dialog));
     dialog.setWindowModality(Qt::ApplicationModal);
     QHeaderView* header = nullptr;

@@ -32,7 +32,8 @@ public:
     // The same, the box's top-left corner at a place on the screen, in twips.
     virtual std::optional<QString> inputAt(const QString& prompt, const QString& title,
                                            const QString& initial, QPoint screenTwips) = 0;
-    // Open and save file dialogs; the empty text when cancelled.
+    // Open and save file dialogs; the empty text when cancelled. Choosing a file that is
+    // there asks nothing in either.
     virtual QString openFile(const QString& filter) = 0;
     virtual QString saveFile(const QString& filter) = 0;
 };

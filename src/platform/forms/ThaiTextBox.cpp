@@ -112,22 +112,34 @@ struct Placement {
     int top = 0, bottom = 0;  // text margins
 };
 
+// Where a box's line stands as designed. A box no higher inside its frame than its font's
+// line centres the line in it, as a line edit does. A higher one shows the line at its
+// top, where a box exactly as high as the line shows it (the room below the line left out
+// of its clip): its text then stands level with that of the lower boxes of its row rather
+// than sinking towards its middle, whatever the text.
+Placement designPlacement(const QRect& interior, int lineHeight, bool atTop) {
+    return {true, 0, atTop ? std::max(0, interior.height() - lineHeight) : 0};
+}
+
 // The text margins that keep the ink a pixel clear of the interior's top and bottom and
-// inside the box's clip (the interior less the margins): none when the box fits the ink as
-// it is, otherwise those that move the line least (so that a text typed on keeps its place
-// as far as it can), the ink as near the middle as whole pixels allow among them.
+// inside the box's clip (the interior less the margins): the design's where they do,
+// otherwise those that move the line least from the design's place (so that a text typed
+// on keeps its place as far as it can), the ink as near the middle as whole pixels allow
+// among them.
 //
 // A line edit centres in its clip a line as high as the font, or as the text's bounding box
 // where that is higher, and puts the font's baseline at the font's ascent below the line's
 // top. A line higher than the box is centred on the clip's middle, so a line is lifted or
 // lowered by a margin below zero on one side: the clip then reaches into the frame (or past
 // the box), where only the cursor and a selection can draw, and the frame is drawn again.
-Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QString& text, const Ink& ink) {
-    if (ink.empty()) return {true, 0, 0};
+Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QString& text, const Ink& ink,
+                   bool atTop) {
     const int height = interior.height();
+    const int lineHeight = std::max(metrics.height(), metrics.boundingRect(text).height());
+    const Placement design = designPlacement(interior, lineHeight, atTop);
+    if (ink.empty()) return design;
     // Ink as high as the interior less its clear rows fits nowhere.
     if (ink.bottom - ink.top + 1 > height - 2) return {};
-    const int lineHeight = std::max(metrics.height(), metrics.boundingRect(text).height());
     auto baselineFor = [&](int top, int bottom) {
         const int clipTop = interior.y() + top;
         const int clipBottom = interior.y() + height - bottom;  // exclusive
@@ -141,17 +153,17 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QSt
         if (inkTop <= interior.top() || inkBottom >= interior.bottom()) return false;
         return inkTop >= interior.y() + top && inkBottom < interior.y() + height - bottom;
     };
-    if (fits(0, 0)) return {true, 0, 0};
-    const int designBaseline = baselineFor(0, 0);
+    if (fits(design.top, design.bottom)) return design;
+    const int designBaseline = baselineFor(design.top, design.bottom);
     Placement best;
     std::tuple<int, int, int> bestCost;  // line moved, ink off the middle, margins changed
     for (int top = -height / 2; top <= height / 2; ++top) {
-        for (int bottom = -height / 2; bottom <= height / 2; ++bottom) {
+        for (int bottom = -height / 2; bottom < height; ++bottom) {
             if (top + bottom >= height || !fits(top, bottom)) continue;
             const int baseline = baselineFor(top, bottom);
             const int room = (baseline + ink.top - interior.top()) - (interior.bottom() - baseline - ink.bottom);
             const std::tuple<int, int, int> cost{std::abs(baseline - designBaseline), std::abs(room),
-                                                 std::abs(top) + std::abs(bottom)};
+                                                 std::abs(top - design.top) + std::abs(bottom - design.bottom)};
             if (!best.found || cost < bestCost) {
                 best = {true, top, bottom};
                 bestCost = cost;
@@ -240,12 +252,16 @@ void ThaiTextBox::refit() {
     Key key{design_, interior.top(), interior.height(), held};
     auto known = fits.find(key);
     if (known == fits.end()) {
-        Fit fit{design_.pointSizeF(), {true, 0, 0}};
+        // Whether the box is higher than its design font's line: then every text, in the design's
+        // size or a smaller one, stands at its top.
+        const QFontMetrics designMetrics(design_, this);
+        const bool atTop = interior.height() > designMetrics.height();
+        Fit fit{design_.pointSizeF(), designPlacement(interior, designMetrics.height(), atTop)};
         for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
             QFont trial = design_;
             trial.setPointSizeF(points);
             const Placement fitted =
-                placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held));
+                placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held), atTop);
             if (!fitted.found) continue;
             fit = {points, fitted};
             break;

@@ -11,10 +11,11 @@ namespace vantor {
 // has 14 pixel rows; a vowel and a tone mark above a consonant and a lower vowel below it
 // reach one and a third ems), yet hold numbers and plain text most of the time. So the box
 // shows every text that fits in its design font in that font, and only while it holds one
-// that does not, takes the largest smaller size that fits. Either way its line is placed so
-// that the ink keeps the same room above and below where the usual centred line would not
-// fit it. Every change of the text (typed, pasted or set by code) fits the box again; the
-// box's geometry stays as designed.
+// that does not, takes the largest smaller size that fits. A box no higher than its font's
+// line centres the line, as a line edit does; a higher one shows it at its top, level with
+// the text of the lower boxes beside it. Either way the line is moved, as little as it
+// takes, where the ink would not keep its pixel above and below. Every change of the text
+// (typed, pasted or set by code) fits the box again; the box's geometry stays as designed.
 class ThaiTextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -81,12 +82,16 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.key() < b.key(); });
 
     auto isRight = [&](const Place& place) { return page.ops[lines[place.line].op].align == PageOp::Align::Right; };
-    for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
-        end = begin;
+    auto rowEnd = [&](std::size_t begin) {
+        std::size_t end = begin;
         while (end < places.size() && places[end].sheet == places[begin].sheet && places[end].y == places[begin].y) ++end;
+        return end;
+    };
 
-        // Right-aligned lines first: each ends at its X, with the room back to the previous
-        // column's X; the line before it has to know where its text starts.
+    // Right-aligned lines first: each ends at its X, with the room back to the previous
+    // column's X on its line.
+    for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
+        end = rowEnd(begin);
         double previousX = 0;
         for (std::size_t k = begin; k < end; ++k) {
             if (k > begin && places[k - 1].x < places[k].x) previousX = places[k - 1].x;
@@ -96,9 +101,26 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
             line.left = places[k].x - width;
             line.limit = places[k].x;
         }
+    }
 
-        // Then every other line, up to the nearest text that starts to its right, from the
-        // rightmost X leftwards; lines at the same X do not narrow each other.
+    // A column of right-aligned lines (one X on one sheet) starts where its widest line,
+    // its heading and its total included, starts: the lines before it end there on every
+    // row, not where a short entry of their own row would let them run on to, so that the
+    // column reads as one.
+    std::map<std::pair<int, int>, double> columnStarts;  // by sheet and X
+    for (const Place& place : places) {
+        if (!isRight(place)) continue;
+        const auto [start, added] = columnStarts.try_emplace({place.sheet, place.x}, lines[place.line].left);
+        if (!added) start->second = std::min(start->second, lines[place.line].left);
+    }
+    auto startOf = [&](const Place& place) {
+        return isRight(place) ? columnStarts.at({place.sheet, place.x}) : lines[place.line].left;
+    };
+
+    // Then every other line, up to the nearest column that starts to its right on its line,
+    // from the rightmost X leftwards; lines at the same X do not narrow each other.
+    for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
+        end = rowEnd(begin);
         double nextStart = printableWidth;
         for (std::size_t runEnd = end, runBegin; runEnd > begin; runEnd = runBegin) {
             runBegin = runEnd - 1;
@@ -109,7 +131,7 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
                 line.limit = nextStart;
                 fitInto(line.font, page.ops[line.op].text(), nextStart - kColumnGap - places[k].x, device);
             }
-            for (std::size_t k = runBegin; k < runEnd; ++k) nextStart = std::min(nextStart, lines[places[k].line].left);
+            for (std::size_t k = runBegin; k < runEnd; ++k) nextStart = std::min(nextStart, startOf(places[k]));
         }
     }
     return lines;

@@ -20,8 +20,8 @@ struct PlacedLine {
     std::size_t op = 0;  // index of the Text operation in the page
     QFont font;
     double left = 0;     // its X, or for a right-aligned line its X less its width
-    double limit = 0;    // where the next column's text starts on the same line, or the
-                         // printable width; a right-aligned line's own X
+    double limit = 0;    // where the next column on the same line starts, or the printable
+                         // width; a right-aligned line's own X
 };
 
 // Puts a Page on a paged device (a printer or a PDF file): the one drawing code for both.
@@ -36,9 +36,10 @@ struct PlacedLine {
 // before the next column on its Y (or inside the printable width) is condensed further
 // until it does, down to kMinimumPrintStretch; below that it runs on, as a line may.
 // A right-aligned line ends at its X; its room runs from the previous column's X on its
-// line (or the printable area's left edge), and the column before it ends where its text
-// starts. Each line is measured against the lines of its own sheet and Y only, so the
-// layout of a long job grows with its lines.
+// line (or the printable area's left edge). The right-aligned lines of one X on a sheet are
+// a column, which starts where its widest line starts: a line before it ends there, on
+// every row alike. Each line is otherwise measured against the lines of its own sheet and
+// Y only, so the layout of a long job grows with its lines.
 class PageRenderer {
 public:
     // The room kept free between the end of a line and the next column.
