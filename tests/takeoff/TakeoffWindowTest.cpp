@@ -432,8 +432,12 @@ TEST_F(TakeoffWindow, PriceGridHeadsKeepOffTheirCellsLines) {
     rules.push_back(grid.width());
     for (int y = top; y <= bottom; ++y)
         for (int x : rules) {
-            if (x > left) EXPECT_EQ(grid.pixel(x - 1, y), fill) << "ink left of the rule at " << x << ", row " << y;
-            if (x < rules.back()) EXPECT_EQ(grid.pixel(x + 1, y), fill) << "ink right of the rule at " << x << ", row " << y;
+            if (x > left) {
+                EXPECT_EQ(grid.pixel(x - 1, y), fill) << "ink left of the rule at " << x << ", row " << y;
+            }
+            if (x < rules.back()) {
+                EXPECT_EQ(grid.pixel(x + 1, y), fill) << "ink right of the rule at " << x << ", row " << y;
+            }
         }
     for (int x = left + 1; x < rules.back(); ++x) {
         if (std::find(rules.begin(), rules.end(), x) != rules.end()) continue;
