@@ -30,11 +30,18 @@ bool keyCurrent(const Statement& statement, int column, ThaiOrder::Key& key, QSt
     return !key.bytes.empty() && key.nameHash == hash;
 }
 
-// The statement that reads the select's rows: rowid, the ordering field, then the list's
-// fields (whose values the row hash covers), each named.
+// The statement that reads the select's rows: rowid, then the list's fields (whose values the
+// row hash covers), each named, the ordering field among them.
 QString orderedRowsQuery(const OrderedSelect& select, const QString& restriction) {
-    return QStringLiteral("SELECT rowid, ") + quotedIdentifier(select.field) + QStringLiteral(", ") + quotedList(select.fields) +
-           QStringLiteral(" FROM ") + quotedIdentifier(select.table) + restriction;
+    return QStringLiteral("SELECT rowid, ") + quotedList(select.fields) + QStringLiteral(" FROM ") + quotedIdentifier(select.table) +
+           restriction;
+}
+
+// The ordering field's column in that statement.
+int nameColumn(const OrderedSelect& select) {
+    for (int i = 0; i < select.fields.size(); ++i)
+        if (select.fields[i].compare(select.field, Qt::CaseInsensitive) == 0) return i + 1;
+    throw DatabaseError(("the list's fields lack " + select.field).toStdString());
 }
 
 // Keys to compute: the names are copied out of the engine's rows into one buffer.
@@ -82,6 +89,7 @@ struct PendingKeys {
 std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys, std::uint32_t pass) {
     Statement statement(db, orderedRowsQuery(select, select.condition(" WHERE")));
     const int fields = static_cast<int>(select.fields.size());
+    const int nameAt = nameColumn(select);
     struct Entry {
         const ThaiOrder::Key* key;  // keys stay where they are while the map grows
         qint64 rowid;
@@ -94,10 +102,10 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
     while (statement.step()) {
         const qint64 rowid = statement.integer(0);
         // The values first, as the engine holds them, before the name is read as text.
-        const size_t rowHash = statement.valuesHash(2, fields);
+        const size_t rowHash = statement.valuesHash(1, fields);
         ThaiOrder::Key& key = keys[rowid];
         key.pass = pass;
-        if (!keyCurrent(statement, 1, key, name, hash)) pending.add(key, name, hash);
+        if (!keyCurrent(statement, nameAt, key, name, hash)) pending.add(key, name, hash);
         entries.push_back({&key, rowid, rowHash});
     }
     pending.compute();
@@ -330,12 +338,12 @@ void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
     Statement statement(db_, orderedRowsQuery(kept.select, QStringLiteral(" WHERE rowid = ?") + kept.select.condition(" AND")));
     statement.bind(1, rowid);
     if (!statement.step()) return;
-    const size_t rowHash = statement.valuesHash(2, static_cast<int>(kept.select.fields.size()));
+    const size_t rowHash = statement.valuesHash(1, static_cast<int>(kept.select.fields.size()));
     Key& key = c.keys[rowid];
     key.pass = c.pass;
     QStringView name;
     size_t hash = 0;
-    if (!keyCurrent(statement, 1, key, name, hash)) {
+    if (!keyCurrent(statement, nameColumn(kept.select), key, name, hash)) {
         thaiSortKey(name, key.bytes);
         key.nameHash = hash;
     }

@@ -17,7 +17,7 @@ namespace vantor {
 
 // A record source "select * from <table> [where <condition>] order by <field>": the rows of
 // the table that meet the condition (every row without one), in the field's order. fields:
-// the table's fields as the list reads them, each by its name.
+// the table's fields as the list reads them, each by its name, the ordering field among them.
 struct OrderedSelect {
     QString table, where, field;
     QStringList fields;
