@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace vantor {
 
@@ -136,8 +135,11 @@ void Materials::load(const QString& databasePath) {
 bool Materials::open() {
     try {
         database_ = Database::open(path_);
-        database_->requireTable(QStringLiteral("data1"), 2, {QStringLiteral("code"), QStringLiteral("name")});
-        database_->requireTable(QStringLiteral("data2"), 2);
+        database_->requireTable(QStringLiteral("data1"), 2, {kCodeField, kNameField});
+        database_->requireTable(QStringLiteral("data2"), 2, {kCountedNameField, kUnitField});
+        // Every read names the fields it takes, whatever order another program gives them.
+        dat1.setRequiredFields({kCodeField, kNameField});
+        dat2.setRequiredFields({kCountedNameField, kUnitField});
         dat1.setDatabase(database_.get());
         dat1.setRecordSource(CurrentGroup == 0 ? kLoadRecordSource : catalogueRecordSource(CurrentGroup));
         dat1.refresh();
@@ -163,11 +165,15 @@ bool Materials::open() {
 }
 
 bool Materials::opened() {
-    if (isOpen()) return true;
+    if (isOpen()) {
+        beginCommand();
+        return true;
+    }
     if (!openAgain_) {
         error(mt::kNotOpen);
         return false;
     }
+    // The open's wait on the new connection is this command's one wait.
     if (!open()) return false;
     ShowCounters();
     prepareAllGroups();
@@ -175,7 +181,14 @@ bool Materials::opened() {
 }
 
 void Materials::prepareAllGroups() {
-    if (isOpen()) dat1.prepare(catalogueRecordSource(kAllGroups));
+    if (!isOpen()) return;
+    // Work ahead of the user: a lock makes it give up at once, and the order is then computed
+    // when first shown.
+    const Database::BriefWaits brief(database_.get());
+    try {
+        dat1.prepare(catalogueRecordSource(kAllGroups));
+    } catch (const DatabaseError&) {
+    }
 }
 
 void Materials::close() {
@@ -192,17 +205,8 @@ std::pair<std::int64_t, std::int64_t> Materials::countedRows() const {
     return {count, total};
 }
 
-void Materials::refreshCounted(std::int64_t count, std::int64_t total) {
-    refresh(dat2);
-    // The list as read again gives the same figures as the add or delete made them, unless
-    // another program changed the list meanwhile: the counters then take the file's own.
-    if (dat2.isOpen()) std::tie(count, total) = countedRows();
-    setCounters(count, total);
-    ShowCounters();
-}
-
 std::int64_t Materials::unitOf(int row) const {
-    const QVariant unit = dat2.value(row, 1);
+    const QVariant unit = dat2.value(row, kUnitField);
     if (unit.isNull()) return 0;
     bool ok = false;
     const qlonglong value = unit.toLongLong(&ok);
@@ -237,57 +241,49 @@ void Materials::beginCommand() {
 void Materials::readFault(const DatabaseError& fault) { error(mt::readFailed(path_, fault)); }
 
 void Materials::writeFault(DataSource& source, const DatabaseError& fault, const QString& name) {
+    using Cause = DatabaseError::Cause;
     switch (fault.cause()) {
-    case DatabaseError::Cause::Gone:
-        error(mt::kRowGone);
-        return refresh(source);
-    case DatabaseError::Cause::Refused:
-    case DatabaseError::Cause::Ignored:
-        if (!name.isNull()) return error(mt::notStored(name, path_, fault));
-        break;
-    case DatabaseError::Cause::MissingTable:
-    case DatabaseError::Cause::MissingField:
-        // Another program changed the table: the list is read again as the file now is (or
-        // closed, if it cannot be read), without a second message for the same fault.
-        error(mt::writeFailed(path_, fault));
-        try {
-            source.refresh();
-        } catch (const DatabaseError&) {
-        }
-        return;
-    default: break;
+    case Cause::Gone: error(mt::kRowGone); break;
+    case Cause::Refused:
+    case Cause::Ignored: error(name.isNull() ? mt::writeFailed(path_, fault) : mt::notStored(name, path_, fault)); break;
+    default: error(mt::writeFailed(path_, fault));
     }
-    error(mt::writeFailed(path_, fault));
+    // The list is read again as the file now is: the row that went, what the file's own rules
+    // wrote while they passed over or refused the write, a table another program changed (a
+    // list that cannot be read closes, without a second message for the same fault).
+    if (fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored ||
+        fault.cause() == Cause::MissingTable || fault.cause() == Cause::MissingField)
+        reread(source, true);
 }
 
-void Materials::refresh(DataSource& source) {
+bool Materials::reread(DataSource& source, bool quiet) {
     try {
         source.refresh();
     } catch (const DatabaseError& fault) {
-        readFault(fault);
-    }
-}
-
-bool Materials::listReady(DataSource& source) {
-    if (source.isOpen()) return true;
-    try {
-        source.refresh();
-        return true;
-    } catch (const DatabaseError& fault) {
-        readFault(fault);
+        if (!quiet) readFault(fault);
         return false;
     }
+    // The counted list as read gives the same figures as the window's adds and deletes made
+    // them, unless another program changed it meanwhile: the counters then take the file's.
+    if (&source == &dat2) {
+        const auto [count, total] = countedRows();
+        setCounters(count, total);
+        ShowCounters();
+    }
+    return true;
 }
 
+bool Materials::listReady(DataSource& source) { return source.isOpen() || reread(source); }
+
 void Materials::dat1_Reposition() {
-    // A catalogue without a second field is refused by the load that read it.
-    if (!dat1.hasCurrent() || dat1.fieldCount() < 2 || !showName) return;
+    // A catalogue without its name field is refused by the read that would show it.
+    if (!dat1.hasCurrent() || dat1.fieldPosition(kNameField) < 0 || !showName) return;
     QString name;
     try {
-        name = dat1.field(1).toString();
+        name = dat1.field(kNameField).toString();
     } catch (const DatabaseError& fault) {
-        // A row that is gone shows so in the grid; the name box keeps its name.
-        if (fault.cause() == DatabaseError::Cause::Gone) return;
+        // A row that is gone shows so in the grid and has no name to give.
+        if (fault.cause() == DatabaseError::Cause::Gone) return showName(QString());
         return readFault(fault);
     }
     showName(name);
@@ -296,15 +292,12 @@ void Materials::dat1_Reposition() {
 void Materials::chooseGroup(int index) {
     CurrentGroup = static_cast<std::int16_t>(index);
     if (!opened()) return;
-    beginCommand();
     dat1.setRecordSource(catalogueRecordSource(index));
-    refresh(dat1);
+    reread(dat1);
 }
 
 void Materials::addCatalogueName() {
-    if (!opened()) return;
-    beginCommand();
-    if (!listReady(dat1)) return;
+    if (!opened() || !listReady(dat1)) return;
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
     for (;;) {
         const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
@@ -314,7 +307,7 @@ void Materials::addCatalogueName() {
         beginCommand();
         int duplicate = -1;
         try {
-            duplicate = dat1.findFirst(1, name);
+            duplicate = dat1.findFirst(kNameField, name);
         } catch (const DatabaseError& fault) {
             return readFault(fault);
         }
@@ -324,22 +317,21 @@ void Materials::addCatalogueName() {
             continue;
         }
         try {
-            dat1.addRow({static_cast<int>(CurrentGroup), name});
+            dat1.addRow({kCodeField, kNameField}, {static_cast<int>(CurrentGroup), name});
         } catch (const DatabaseError& fault) {
             return writeFault(dat1, fault, name);
         }
-        return refresh(dat1);
+        reread(dat1);
+        return;
     }
 }
 
 void Materials::deleteCatalogueName() {
-    if (!opened()) return;
-    beginCommand();
-    if (!listReady(dat1)) return;
+    if (!opened() || !listReady(dat1)) return;
     if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
     QString name;
     try {
-        name = dat1.field(1).toString();
+        name = dat1.field(kNameField).toString();
     } catch (const DatabaseError& fault) {
         return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat1, fault) : readFault(fault);
     }
@@ -350,12 +342,11 @@ void Materials::deleteCatalogueName() {
     } catch (const DatabaseError& fault) {
         return writeFault(dat1, fault);
     }
-    refresh(dat1);
+    reread(dat1);
 }
 
 bool Materials::countedListUsable() {
     if (!opened()) return false;
-    beginCommand();
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
         return false;
@@ -376,23 +367,27 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
     if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return error(mt::kQuantityRange);
     const auto q = static_cast<std::int32_t>(std::floor(quantity));
 
-    const int found = ItemCount > 0 ? dat2.findFirst(0, name) : -1;
+    const int found = ItemCount > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
 
     const std::int64_t unit = (found >= 0 ? unitOf(found) : 0) + q;
     if (unit > kInt32Max || std::int64_t{UnitTotal} + q > kInt32Max) return error(mt::kTotalTooLarge);
     try {
-        if (found >= 0) dat2.saveRow(found, {name, static_cast<qint32>(unit)});
-        else dat2.addRow({name, static_cast<qint32>(unit)});
+        const QStringList fields = {kCountedNameField, kUnitField};
+        if (found >= 0) dat2.saveRow(found, fields, {name, static_cast<qint32>(unit)});
+        else dat2.addRow(fields, {name, static_cast<qint32>(unit)});
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault, name);
     }
-    refreshCounted(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
+    // The counters as the add made them, unless the list read again gives its own.
+    if (reread(dat2)) return;
+    setCounters(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
+    ShowCounters();
 }
 
 void Materials::deleteCurrentCounted() {
     if (!countedListUsable()) return;
     if (ItemCount < 1 || !dat2.hasCurrent()) return error(mt::kNoItemToDelete);
-    if (!dialogs_.question(mt::deleteQuestion(dat2.field(0).toString()), mt::kConfirmTitle)) return;
+    if (!dialogs_.question(mt::deleteQuestion(dat2.field(kCountedNameField).toString()), mt::kConfirmTitle)) return;
     deleteCountedRows({dat2.currentRow()});
 }
 
@@ -408,7 +403,9 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault);
     }
-    refreshCounted(ItemCount - rows.size(), UnitTotal - units);
+    if (reread(dat2)) return;
+    setCounters(ItemCount - rows.size(), UnitTotal - units);
+    ShowCounters();
 }
 
 } // namespace vantor

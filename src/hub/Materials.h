@@ -18,6 +18,12 @@ class Dialogs;
 // The materials database beside the program.
 inline const QString kDatabaseFileName = QStringLiteral("vantor.db");
 
+// The fields the lists read and write, by name.
+inline const QString kCodeField = QStringLiteral("code");
+inline const QString kNameField = QStringLiteral("name");
+inline const QString kCountedNameField = QStringLiteral("Name");
+inline const QString kUnitField = QStringLiteral("Unit");
+
 // The catalogue's record sources: the load's text, a group's (0 to 9) and all groups'.
 inline constexpr int kAllGroups = 10;
 inline const QString kLoadRecordSource = QStringLiteral("select * from data1 where code=0 order by name");
@@ -142,9 +148,9 @@ private:
     std::int64_t unitOf(int row) const;
     // The counted list's rows and the sum of their quantities, as read.
     std::pair<std::int64_t, std::int64_t> countedRows() const;
-    void refresh(DataSource& source);
-    // Reads the counted list again after a write that made the counters `count` and `total`.
-    void refreshCounted(std::int64_t count, std::int64_t total);
+    // Reads a list again; the counted list's counters then take its figures. False when it
+    // cannot be read (after a message unless quiet).
+    bool reread(DataSource& source, bool quiet = false);
 
     Dialogs& dialogs_;
     std::unique_ptr<Database> database_;

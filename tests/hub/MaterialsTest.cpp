@@ -122,7 +122,7 @@ TEST_F(MaterialsTest, EachDatabaseFaultIsNamedAndTheFileStaysAsItWas) {
          [](TestDatabase& db) { db.run("DROP TABLE data1; CREATE TABLE data1 (name TEXT, kind INTEGER)"); },
          "ตาราง data1 ในแฟ้มฐานข้อมูลรายการวัสดุ", "no such column: code"},
         {"one field only", [](TestDatabase& db) { db.run("DROP TABLE data2; CREATE TABLE data2 (Name TEXT)"); },
-         "ไม่มีช่องข้อมูลที่ 2", ""},
+         "ไม่มีช่องข้อมูล Unit", "no such column: Unit"},
     };
     std::vector<TestDatabase::CatalogueRow> catalogue;
     for (int i = 0; i < 2000; ++i) catalogue.push_back({i % 10, padded(QStringLiteral("วัสดุที่ %1").arg(i))});

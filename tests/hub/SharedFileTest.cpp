@@ -76,6 +76,12 @@ public:
         while (query.next()) lines << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
         return lines;
     }
+    // "rows|sum of Unit" of the counted list, as the counters show it.
+    QString counters() const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.exec(QStringLiteral("SELECT count(*), total(Unit) FROM data2")) || !query.next()) return {};
+        return query.value(0).toString() + QLatin1Char('|') + QString::number(query.value(1).toLongLong());
+    }
     // Another connection's commits move it (the program's own connection asks it too).
     static qint64 dataVersion(const QSqlDatabase& db) {
         QSqlQuery query(db);
@@ -88,14 +94,20 @@ private:
 };
 
 // What a list shows, row by row, as the check compares it with the file.
+QString counters(const Materials& m) { return QString::number(m.ItemCount) + QLatin1Char('|') + QString::number(m.UnitTotal); }
+
+// What a list shows, row by row, as the check compares it with the file: its two fields by
+// name ("code|name" of the catalogue, "Name|Unit" of the counted list).
 QStringList listed(const DataSource& source) {
+    const bool catalogue = source.fieldPosition(kCodeField) >= 0;
+    const QString first = catalogue ? kCodeField : kCountedNameField, second = catalogue ? kNameField : kUnitField;
     QStringList lines;
     for (int row = 0; row < source.rowCount(); ++row) {
         if (source.readState(row) != DataSource::RowState::Read) {
             lines << QStringLiteral("(row %1 not read)").arg(row);
             continue;
         }
-        lines << source.value(row, 0).toString() + QLatin1Char('|') + source.value(row, 1).toString();
+        lines << source.value(row, first).toString() + QLatin1Char('|') + source.value(row, second).toString();
     }
     return lines;
 }
@@ -143,6 +155,10 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
         {"a trigger that ignores a name",
          "CREATE TRIGGER t BEFORE INSERT ON data1 WHEN NEW.name LIKE 'ห้าม%' BEGIN SELECT RAISE(IGNORE); END", "ห้ามเพิ่ม",
          "ไม่ได้บันทึก 'ห้ามเพิ่ม'"},
+        {"a trigger that ignores a name and writes another in its place",
+         "CREATE TRIGGER t BEFORE INSERT ON data1 WHEN NEW.name LIKE 'ห้าม%' BEGIN"
+         " INSERT INTO data1 VALUES (NEW.code, 'ขอ' || NEW.name); SELECT RAISE(IGNORE); END",
+         "ห้ามเพิ่ม", "ไม่ได้บันทึก 'ห้ามเพิ่ม'"},
         {"a trigger that refuses a name",
          "CREATE TRIGGER t BEFORE INSERT ON data1 WHEN NEW.name LIKE 'ห้าม%' BEGIN SELECT RAISE(ABORT, 'ชื่อนี้ใช้ไม่ได้'); END",
          "ห้ามเพิ่ม", "\nชื่อนี้ใช้ไม่ได้\n"},
@@ -153,6 +169,14 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
         {"a field added to each table",
          "ALTER TABLE data1 ADD COLUMN price REAL DEFAULT 1.5; ALTER TABLE data2 ADD COLUMN note TEXT DEFAULT 'x'", "ใหม่", ""},
         {"the index dropped", "DROP INDEX data1_code_name", "ใหม่", ""},
+        {"the catalogue made again with a key first and its fields the other way round",
+         "CREATE TABLE n (id INTEGER PRIMARY KEY, name TEXT, code INTEGER);"
+         "INSERT INTO n (id, name, code) SELECT rowid, name, code FROM data1; DROP TABLE data1; ALTER TABLE n RENAME TO data1",
+         "ใหม่", ""},
+        {"the counted list made again with its fields the other way round",
+         "CREATE TABLE n (Unit INTEGER, note TEXT, Name TEXT);"
+         "INSERT INTO n (rowid, Unit, Name) SELECT rowid, Unit, Name FROM data2; DROP TABLE data2; ALTER TABLE n RENAME TO data2",
+         "ใหม่", ""},
         {"the catalogue's table renamed", "ALTER TABLE data1 RENAME TO data1_old", "ใหม่", "ไม่มีตาราง data1", false, true},
         {"the rows renumbered by VACUUM", "DROP INDEX data1_code_name; DELETE FROM data1 WHERE rowid = 1; VACUUM", "ใหม่", "", true},
     };
@@ -177,6 +201,7 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
                 EXPECT_EQ(listed(m.dat1), fresh.catalogue(m.CurrentGroup));
             }
             EXPECT_EQ(listed(m.dat2), fresh.counted());
+            EXPECT_EQ(counters(m), fresh.counters());
         };
 
         command("All", [&] { m.chooseGroup(kAllGroups); });
@@ -229,6 +254,55 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
     }
 }
 
+// A row another program deleted or changed since the list was read is named as no longer in
+// the file, never offered for deletion as an empty name; the list is read again, and the
+// counters take the counted list as the file holds it.
+TEST(SharedFile, ARowGoneSinceTheListWasReadIsNamedAsGone) {
+    for (const bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "the row read before" : "the row not read before");
+        // The last name of the group lies beyond the first batch of reads.
+        std::vector<TestDatabase::CatalogueRow> catalogue = {{2, padded("ฮาร์ดแวร์")}};
+        for (int i = 0; i < 150; ++i) catalogue.push_back({2, padded(QStringLiteral("ไม้ %1").arg(i, 3, 10, QLatin1Char('0')))});
+        TestDatabase db(catalogue, {{"ปูน", 5}, {"หิน", 7}});
+        Window run(db.path);
+        Materials& m = run.materials;
+        const FreshRead fresh(db.path);
+        m.chooseGroup(2);
+        if (readBefore) m.dat1.moveTo(150);
+        ASSERT_TRUE(test::sqliteTool(db.path, "UPDATE data1 SET name = 'ฮาร์ดแวร์ ๒' WHERE name LIKE 'ฮาร์ดแวร์%';"
+                                              "UPDATE data2 SET Unit = 100 WHERE Name = 'ปูน';"
+                                              "INSERT INTO data2 VALUES ('ทราย', 50)"));
+        if (!readBefore) {
+            // A click on a row gone before it was read: it has no name to give.
+            m.dat1.moveTo(150);
+            EXPECT_EQ(run.nameBox, "");
+        }
+        run.dialogs.answers = {true};
+        m.deleteCatalogueName();
+        EXPECT_EQ(run.dialogs.messages(), QStringList{mt::kRowGone});
+        if (readBefore) {
+            ASSERT_EQ(run.dialogs.calls.size(), 2u);
+            EXPECT_EQ(run.dialogs.calls[0].text, "ต้องการลบ 'ฮาร์ดแวร์' แน่หรือไม่ ?");
+        } else {
+            EXPECT_EQ(run.dialogs.calls.size(), 1u) << "a gone row was offered for deletion";
+        }
+        EXPECT_EQ(listed(m.dat1), fresh.catalogue(2));
+        EXPECT_EQ(fresh.catalogue(2).size(), 151);
+
+        // The counted list: the merge finds ปูน as read (5), which the file no longer holds.
+        run.dialogs.calls.clear();
+        m.addCounted("ปูน", "1");
+        EXPECT_EQ(run.dialogs.messages(), QStringList{mt::kRowGone});
+        EXPECT_EQ(listed(m.dat2), fresh.counted());
+        EXPECT_EQ(counters(m), "3|157");
+        run.dialogs.calls.clear();
+        m.addCounted("ปูน", "1");
+        EXPECT_TRUE(run.dialogs.messages().isEmpty());
+        EXPECT_EQ(fresh.counted(), QStringList({"ปูน|101", "หิน|7", "ทราย|50"}));
+        EXPECT_EQ(counters(m), "3|158");
+    }
+}
+
 // Another program holds the file locked (a real sqlite3 process in an exclusive transaction)
 // while the user scrolls the catalogue to rows not read yet: the scroll returns within one lock
 // wait, a further scroll does not wait again, the rows show as not read and no message comes
@@ -266,7 +340,7 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     // The grid is given its rows a batch at a time: bring them in before the lock matters.
     fetchAll();
     const qint64 firstScroll = scrollTo(600);
-    EXPECT_LT(firstScroll, Database::kLockWaitMs + 1500) << "one scroll waited more than once";
+    EXPECT_LT(firstScroll, 1000) << "a paint waited on the lock";
     EXPECT_EQ(shownAt(600), DataGridModel::kNotReadText);
     const qint64 secondScroll = scrollTo(900);
     EXPECT_LT(secondScroll, 1000) << "a further scroll waited on the lock again";
@@ -362,8 +436,9 @@ TEST(SharedFile, AnotherProgramWritingAllTheTime) {
         script += QStringLiteral("INSERT INTO data1 VALUES (%1, 'w%2');").arg(i % 10).arg(i);
         script += QStringLiteral("UPDATE data1 SET name = name || '.' WHERE rowid = (SELECT max(rowid) FROM data1 WHERE name LIKE 'w%');");
         if (i % 2) script += "DELETE FROM data1 WHERE rowid = (SELECT min(rowid) FROM data1 WHERE name LIKE 'w%');";
-        script += QStringLiteral("INSERT INTO data2 VALUES ('w%1', %1);").arg(i);
-        if (i % 3 == 0) script += "DELETE FROM data2 WHERE rowid = (SELECT min(rowid) FROM data2 WHERE Name LIKE 'w%');";
+        // The counted list stays short of the 200 rows beyond which the window adds no more.
+        if (i % 2 == 0) script += QStringLiteral("INSERT INTO data2 VALUES ('w%1', %1);").arg(i);
+        else script += "DELETE FROM data2 WHERE rowid = (SELECT min(rowid) FROM data2 WHERE Name LIKE 'w%');";
         if (i % 100 == 50) script += "VACUUM;";
         script += i % 4 == 3 ? "\n.shell sleep 0.005\n" : "\n";
     }
@@ -414,7 +489,7 @@ TEST(SharedFile, AnotherProgramWritingAllTheTime) {
             if (m.dat1.rowCount() == 0) break;
             m.dat1.moveTo(static_cast<int>(random.bounded(m.dat1.rowCount())));
             if (m.dat1.readState(m.dat1.currentRow()) == DataSource::RowState::Read)
-                deleted = m.dat1.field(0).toString() + '|' + m.dat1.field(1).toString();
+                deleted = m.dat1.field(kCodeField).toString() + '|' + m.dat1.field(kNameField).toString();
             ownBefore = own_rows();
             run.dialogs.answers = {true};
             m.deleteCatalogueName();
@@ -446,7 +521,9 @@ TEST(SharedFile, AnotherProgramWritingAllTheTime) {
         // The rows as the list reads them (as a paint would), then the file, both before the
         // second look at whether the writer committed.
         const QStringList shownCatalogue = listed(m.dat1), shownCounted = listed(m.dat2);
+        const QString countersShown = counters(m);
         const QStringList catalogueNow = fresh.catalogue(m.CurrentGroup), countedNow = fresh.counted();
+        const QString countersNow = fresh.counters();
         // A list the command did not read again shows what its last read found; a commit of
         // the writer since the command began makes any comparison moot.
         if (FreshRead::dataVersion(own) != versionBefore || !messages.isEmpty()) continue;
@@ -455,6 +532,7 @@ TEST(SharedFile, AnotherProgramWritingAllTheTime) {
         }
         if (countedRead) {
             EXPECT_EQ(shownCounted, countedNow) << "command " << commands;
+            EXPECT_EQ(countersShown, countersNow) << "command " << commands;
         }
         checked += catalogueRead || countedRead;
     }

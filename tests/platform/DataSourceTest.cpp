@@ -168,22 +168,20 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
 
     {
         // An order computed ahead on a fresh connection (nothing kept yet, so the work starts),
-        // with a write landing after the work read the file and before the order is taken
-        // over: what it computed is stale and must be passed over.
+        // with another program's write landing after the work read the file and before the
+        // order is taken over: what it computed is stale and must be passed over. (The
+        // program's own writes wait for the work to end.)
         auto other = Database::open(db.path);
         std::promise<void> read, written;
         other->thaiOrder().setAfterBackgroundRead([&read, done = written.get_future().share()] {
             read.set_value();
             done.wait();
         });
-        DataSource ahead, writer;
+        DataSource ahead;
         ahead.setDatabase(other.get());
-        writer.setDatabase(other.get());
-        writer.setRecordSource(groupSource);
-        writer.refresh();
         ahead.prepare(allSource);
         read.get_future().wait();
-        writer.addRow({0, "ก"});
+        db.run("INSERT INTO data1 VALUES (0, 'ก')");
         written.set_value();
         ahead.setRecordSource(allSource);
         ahead.refresh();

@@ -82,6 +82,12 @@ void DataSource::refresh() {
     } else {
         readWhole(recordSource_);
     }
+    for (const QString& required : requiredFields_) {
+        if (fieldPosition(required) >= 0) continue;
+        const QString table = writeTable();
+        close();
+        throw DatabaseError::missingField(table, required, 0, QString());
+    }
     open_ = true;
     emit rowsReset();
     setCurrent(rows_.empty() ? -1 : 0);
@@ -151,6 +157,7 @@ DataSource::RowState DataSource::rowState(int row) const {
 
 DataSource::RowState DataSource::readState(int row) const {
     if (row < 0 || row >= rowCount()) return RowState::Gone;
+    const Database::BriefWaits brief(database_);
     try {
         ensureRead(row);
     } catch (const DatabaseError&) {
@@ -299,13 +306,34 @@ void DataSource::write(const QString& table, const std::function<void()>& body) 
     }
 }
 
+QStringList DataSource::namedFields(const QStringList& fields) const {
+    QStringList named;
+    for (const QString& field : fields) {
+        const int position = fieldPosition(field);
+        if (position < 0) throw DatabaseError::missingField(writeTable(), field, 0, QString());
+        named.push_back(fieldNames_[position]);
+    }
+    return named;
+}
+
 void DataSource::addRow(const QVariantList& values) {
-    if (!open_ || values.size() > fieldCount()) throw DatabaseError("no record set to add a row to");
+    if (values.size() > fieldCount()) throw DatabaseError("no record set to add a row to");
+    addRow(fieldNames_.mid(0, values.size()), values);
+}
+
+void DataSource::saveRow(int row, const QVariantList& values) {
+    if (values.size() > fieldCount()) throw DatabaseError("no such row to save");
+    saveRow(row, fieldNames_.mid(0, values.size()), values);
+}
+
+void DataSource::addRow(const QStringList& names, const QVariantList& values) {
+    if (!open_ || names.size() != values.size()) throw DatabaseError("no record set to add a row to");
+    const QStringList fields = namedFields(names);
     const QString table = writeTable();
     sqlite3* db = database_->handle();
     write(table, [&] {
         Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(quotedIdentifier(table), quotedList(fieldNames_.mid(0, values.size())),
+                                 .arg(quotedIdentifier(table), quotedList(fields),
                                       placeholders(static_cast<int>(values.size()))));
         for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
         insert.run();
@@ -316,13 +344,13 @@ void DataSource::addRow(const QVariantList& values) {
     database_->thaiOrder().afterWrite(table, {}, {sqlite3_last_insert_rowid(db)});
 }
 
-void DataSource::saveRow(int row, const QVariantList& values) {
-    if (!open_ || row < 0 || row >= rowCount() || values.size() > fieldCount())
-        throw DatabaseError("no such row to save");
+void DataSource::saveRow(int row, const QStringList& names, const QVariantList& values) {
+    if (!open_ || row < 0 || row >= rowCount() || names.size() != values.size()) throw DatabaseError("no such row to save");
+    const QStringList fields = namedFields(names);
     const QString table = writeTable();
     sqlite3* db = database_->handle();
     QStringList sets;
-    for (int i = 0; i < values.size(); ++i) sets.push_back(quotedIdentifier(fieldNames_[i]) + QStringLiteral(" = ?"));
+    for (const QString& field : fields) sets.push_back(quotedIdentifier(field) + QStringLiteral(" = ?"));
     write(table, [&] {
         Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
         for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);

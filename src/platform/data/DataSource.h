@@ -50,6 +50,9 @@ public:
     const Database* database() const { return database_; }
     void setRecordSource(const QString& recordSource) { recordSource_ = recordSource; }
     const QString& recordSource() const { return recordSource_; }
+    // Fields (by name, letter case ignored) the record set must have: a refresh that finds one
+    // missing throws MissingField and leaves the record set closed.
+    void setRequiredFields(const QStringList& fields) { requiredFields_ = fields; }
 
     // Runs the record source again and opens its record set: the first row becomes
     // current (none when there are no rows). On a failure the record set is closed.
@@ -79,9 +82,13 @@ public:
     // that is gone throws with the cause Gone; one that cannot be read throws why.
     QVariant field(int position) const;
     QVariant value(int row, int position) const;
+    // The same by the field's name (letter case ignored).
+    QVariant field(const QString& name) const { return field(fieldPosition(name)); }
+    QVariant value(int row, const QString& name) const { return value(row, fieldPosition(name)); }
     // The row's state as far as it is known, without reading it.
     RowState rowState(int row) const;
-    // The row's state once a read has been tried where none was (no fault is thrown).
+    // The row's state once a read has been tried where none was, as a paint tries it: a lock
+    // is waited for only briefly, and no fault is thrown.
     RowState readState(int row) const;
 
     // A user command begins: the database may wait for a lock again, and unread rows are
@@ -93,16 +100,20 @@ public:
     // The first row of the record set, in its order, whose field at the position holds
     // exactly this text (every character and letter case); -1 when none does.
     int findFirst(int position, const QString& text) const;
+    int findFirst(const QString& name, const QString& text) const { return findFirst(fieldPosition(name), text); }
 
     // Computes ahead, in the background, the order of a record source this data source may
     // be given later (an ordered select; any other text is passed over).
     void prepare(const QString& recordSource) const;
 
-    // Adds a row with the given values for the first fields by position, the others at
-    // the table's defaults.
+    // Adds a row with the given values for the first fields by position, or for the named
+    // fields, the others at the table's defaults.
     void addRow(const QVariantList& values);
-    // Writes the given values into the first fields of a row of the record set.
+    void addRow(const QStringList& fields, const QVariantList& values);
+    // Writes the given values into the first fields of a row of the record set, or into the
+    // named fields.
     void saveRow(int row, const QVariantList& values);
+    void saveRow(int row, const QStringList& fields, const QVariantList& values);
     // Deletes rows of the record set from the table, all of them or none (one transaction).
     void deleteRows(const QList<int>& rows);
 
@@ -126,11 +137,14 @@ private:
     QString rowMatch(const QString& table) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;
     void write(const QString& table, const std::function<void()>& body) const;
+    // The named fields of the record set, as the table spells them; throws when one is missing.
+    QStringList namedFields(const QStringList& fields) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
     [[noreturn]] void unchanged(const QString& table, int row) const;
 
     const Database* database_ = nullptr;
     QString recordSource_;
+    QStringList requiredFields_;
     bool open_ = false;
     QStringList fieldNames_;
     // The record set's rows; an ordered select's are read when first asked for.

@@ -93,6 +93,7 @@ struct Database::LockWait {
     using Clock = std::chrono::steady_clock;
     static constexpr auto kGrace = std::chrono::milliseconds(50);
     bool started = false, spent = false;
+    int brief = 0;  // BriefWaits alive
     Clock::time_point deadline, graceEnd;
 
     // The engine's busy handler: 1 to try again, 0 to give up. count is 0 at the first call
@@ -101,7 +102,11 @@ struct Database::LockWait {
         auto& wait = *static_cast<LockWait*>(self);
         const Clock::time_point now = Clock::now();
         Clock::time_point end;
-        if (wait.spent) {
+        if (wait.brief > 0) {
+            if (count == 0) wait.graceEnd = now + std::chrono::milliseconds(kBriefWaitMs);
+            if (now >= wait.graceEnd) return 0;
+            end = wait.graceEnd;
+        } else if (wait.spent) {
             if (count == 0) wait.graceEnd = now + kGrace;
             end = wait.graceEnd;
         } else {
@@ -141,6 +146,14 @@ void registerThaiCollation(const QSqlDatabase& connection) {
 
 Database::Database(QString path, QString connectionName)
     : path_(std::move(path)), connectionName_(std::move(connectionName)), lockWait_(std::make_unique<LockWait>()) {}
+
+Database::BriefWaits::BriefWaits(const Database* database) : wait_(database ? database->lockWait_.get() : nullptr) {
+    if (wait_) ++wait_->brief;
+}
+
+Database::BriefWaits::~BriefWaits() {
+    if (wait_) --wait_->brief;
+}
 
 void Database::newCommand() const {
     lockWait_->started = false;

@@ -75,6 +75,8 @@ void registerThaiCollation(const QSqlDatabase& connection);
 // One SQLite database file, open for reading and writing on its own connection.
 class Database {
 public:
+    struct LockWait;
+
     // Opens an existing file. An open never creates it: a missing file, a folder, an empty
     // file, one that is not a database, cannot be read or is locked throws DatabaseError
     // with that cause.
@@ -101,6 +103,20 @@ public:
     // A user command begins: it may wait for a lock again.
     void newCommand() const;
 
+    // While one lives, a statement waits for a lock only briefly and takes nothing of the
+    // command's wait: what a paint or idle work reads must never hold the window up.
+    static constexpr int kBriefWaitMs = 100;
+    class BriefWaits {
+    public:
+        explicit BriefWaits(const Database* database);
+        ~BriefWaits();
+        BriefWaits(const BriefWaits&) = delete;
+        BriefWaits& operator=(const BriefWaits&) = delete;
+
+    private:
+        LockWait* wait_;
+    };
+
     // Throws DatabaseError (MissingTable, MissingField) unless the table exists with at
     // least `fields` fields, among them every field of `named` (letter case ignored; the
     // program's own names, without "]").
@@ -112,8 +128,6 @@ public:
 
     // The Thai order of the ordered record sources read from this file, kept for the session.
     ThaiOrder& thaiOrder() const { return *order_; }
-
-    struct LockWait;
 
 private:
     Database(QString path, QString connectionName);

@@ -270,7 +270,9 @@ void ThaiOrder::adoptPrepared(bool wait) {
 }
 
 void ThaiOrder::beforeWrite() {
-    adoptPrepared(false);
+    // The order computed ahead holds a read of the file while it reads: the write would wait
+    // on the program's own reader and take it for another program's lock.
+    adoptPrepared(true);
     validate();
 }
 

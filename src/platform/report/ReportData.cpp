@@ -30,6 +30,8 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         throw ReportFault(QStringLiteral("เปิดแฟ้มฐานข้อมูล ") + databasePath + QStringLiteral(" ไม่ได้") + cannotPrint() +
                           QStringLiteral("\n(") + db.lastError().text() + QLatin1Char(')'));
 
+    // One read of the file: a lock of another program is waited for once, at its first statement.
+    db.transaction();
     // The table's name as the file spells it; the template's text never goes into SQL. The
     // engine's own list, so that a file it cannot read (locked, say) says why.
     QString table;
@@ -56,6 +58,9 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
     info.addBindValue(table);
     if (info.exec())
         while (info.next()) present.push_back(info.value(0).toString());
+    if (info.lastError().isValid())
+        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
+                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + info.lastError().text() + QLatin1Char(')'));
     ReportData data;
     QStringList names;
     for (const ReportItem* item : report.fieldItems()) {
