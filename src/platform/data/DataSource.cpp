@@ -201,7 +201,7 @@ void DataSource::readBatch(int row) const {
     const int fields = fieldCount();
     try {
         Statement query(database_->handle(), QStringLiteral("SELECT rowid, ") + quotedList(fieldNames_) + QStringLiteral(" FROM ") +
-                                                 quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE rowid IN (") +
+                                                 byRowid(ordered_->table) + QStringLiteral(" WHERE rowid IN (") +
                                                  placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')') +
                                                  ordered_->condition(" AND"));
         for (size_t i = 0; i < wanted.size(); ++i) query.bind(static_cast<int>(i) + 1, placed_[static_cast<size_t>(wanted[i])].rowid);
@@ -265,6 +265,12 @@ QString DataSource::writeTable() const {
     return match.captured(1);
 }
 
+// The table as a statement names it that finds an ordered select's rows by rowid: an index on
+// the field of the select's condition would have the engine walk the whole group instead.
+QString DataSource::byRowid(const QString& table) const {
+    return quotedIdentifier(table) + (ordered_ ? QStringLiteral(" NOT INDEXED") : QString());
+}
+
 // The table row a write goes to: for an ordered select the row itself, by its rowid; else the
 // first table row, in the table's order, whose every field equals the record-set row's
 // exactly (rows equal in every field cannot be told apart, so which of them is found matters
@@ -286,7 +292,7 @@ void DataSource::bindRow(Statement& statement, int row, int first) const {
 }
 
 void DataSource::unchanged(const QString& table, int row) const {
-    Statement still(database_->handle(), QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table) + QStringLiteral(" WHERE ") +
+    Statement still(database_->handle(), QStringLiteral("SELECT 1 FROM ") + byRowid(table) + QStringLiteral(" WHERE ") +
                                              rowMatch(table));
     bindRow(still, row, 1);
     if (!still.step()) throw gone();
@@ -352,7 +358,7 @@ void DataSource::saveRow(int row, const QStringList& names, const QVariantList& 
     QStringList sets;
     for (const QString& field : fields) sets.push_back(quotedIdentifier(field) + QStringLiteral(" = ?"));
     write(table, [&] {
-        Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quotedIdentifier(table), sets.join(QLatin1Char(',')), rowMatch(table)));
+        Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(byRowid(table), sets.join(QLatin1Char(',')), rowMatch(table)));
         for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
         bindRow(update, row, static_cast<int>(values.size()) + 1);
         update.run();
@@ -374,7 +380,7 @@ void DataSource::deleteRows(const QList<int>& rows) {
     sqlite3* db = database_->handle();
     write(table, [&] {
         database_->inTransaction([&] {
-            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedIdentifier(table), rowMatch(table)));
+            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byRowid(table), rowMatch(table)));
             for (int row : unique) {
                 sqlite3_reset(remove.handle());
                 bindRow(remove, row, 1);

@@ -133,6 +133,7 @@ private:
     void readBatch(int row) const;
     void setCurrent(int row);
     QString writeTable() const;
+    QString byRowid(const QString& table) const;
     // The condition that finds the table row holding exactly the values of a record-set row.
     QString rowMatch(const QString& table) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;

@@ -3,6 +3,8 @@
 #include "platform/data/Database.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -86,41 +88,27 @@ QVariant Statement::value(int column) const {
 }
 
 size_t Statement::valuesHash(int first, int count) const {
-    // FNV-1a over each value's type and bytes.
-    size_t hash = 14695981039346656037ull;
-    auto mix = [&](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
+    size_t hash = 0;
+    auto mix = [&hash](size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
     for (int column = first; column < first + count; ++column) {
         const int type = sqlite3_column_type(statement_, column);
-        mix(&type, sizeof type);
+        mix(static_cast<size_t>(type));
         switch (type) {
         case SQLITE_NULL: break;
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 v = sqlite3_column_int64(statement_, column);
-            mix(&v, sizeof v);
-            break;
-        }
+        case SQLITE_INTEGER: mix(static_cast<size_t>(sqlite3_column_int64(statement_, column))); break;
         case SQLITE_FLOAT: {
             const double v = sqlite3_column_double(statement_, column);
-            mix(&v, sizeof v);
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            mix(static_cast<size_t>(bits));
             break;
         }
         case SQLITE_BLOB: {
-            const void* bytes = sqlite3_column_blob(statement_, column);
-            const int size = sqlite3_column_bytes(statement_, column);
-            mix(&size, sizeof size);
-            if (size > 0) mix(bytes, static_cast<size_t>(size));
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            mix(qHash(QByteArrayView(bytes, sqlite3_column_bytes(statement_, column))));
             break;
         }
-        default: {
-            const QStringView t = text(column);
-            const qsizetype size = t.size();
-            mix(&size, sizeof size);
-            mix(t.utf16(), static_cast<size_t>(size) * 2);
-            break;
-        }
+        default: mix(qHash(text(column))); break;
         }
     }
     return hash;

@@ -335,9 +335,10 @@ void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& remo
     }
 }
 
-// Puts a row into a kept order in its place, if the row meets the select's condition.
+// Puts a row into a kept order in its place, if the row meets the select's condition. The row
+// is found by its rowid (NOT INDEXED: not by walking an index on the condition's field).
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
-    Statement statement(db_, orderedRowsQuery(kept.select, QStringLiteral(" WHERE rowid = ?") + kept.select.condition(" AND")));
+    Statement statement(db_, orderedRowsQuery(kept.select, QStringLiteral(" NOT INDEXED WHERE rowid = ?") + kept.select.condition(" AND")));
     statement.bind(1, rowid);
     if (!statement.step()) return;
     const size_t rowHash = statement.valuesHash(1, static_cast<int>(kept.select.fields.size()));
