@@ -84,6 +84,14 @@ struct PendingKeys {
     }
 };
 
+// The first eight bytes of a key, zero-filled, as a number that orders as they do: where two
+// heads differ, so do the keys, the same way.
+std::uint64_t keyHead(const std::string& key) {
+    std::uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return head;
+}
+
 // Reads the select's rows, finds their keys in `keys` or computes them there (marking each
 // with `pass`), and returns the rows in order: no name first, then by key, equal keys by rowid.
 std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys, std::uint32_t pass) {
@@ -94,6 +102,7 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
         const ThaiOrder::Key* key;  // keys stay where they are while the map grows
         qint64 rowid;
         size_t rowHash;
+        std::uint64_t head = 0;
     };
     std::vector<Entry> entries;
     PendingKeys pending;
@@ -106,10 +115,14 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
         ThaiOrder::Key& key = keys[rowid];
         key.pass = pass;
         if (!keyCurrent(statement, nameAt, key, name, hash)) pending.add(key, name, hash);
-        entries.push_back({&key, rowid, rowHash});
+        entries.push_back({&key, rowid, rowHash, 0});
     }
     pending.compute();
+    // The keys' first eight bytes as one number decide most comparisons without reaching the
+    // keys themselves; equal heads are decided by the whole keys.
+    for (Entry& entry : entries) entry.head = keyHead(entry.key->bytes);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.head != b.head) return a.head < b.head;
         const int c = a.key->bytes.compare(b.key->bytes);
         return c != 0 ? c < 0 : a.rowid < b.rowid;
     });
