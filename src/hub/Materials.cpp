@@ -223,6 +223,7 @@ void Materials::setCounters(std::int64_t count, std::int64_t total) {
     }
     ItemCount = static_cast<std::int16_t>(count);
     UnitTotal = static_cast<std::int32_t>(total);
+    countersValid_ = true;
 }
 
 void Materials::ShowCounters() {
@@ -251,9 +252,9 @@ void Materials::writeFault(DataSource& source, const DatabaseError& fault, const
     // The list is read again as the file now is: the row that went, what the file's own rules
     // wrote while they passed over or refused the write, a table another program changed (a
     // list that cannot be read closes, without a second message for the same fault).
-    if (fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored ||
-        fault.cause() == Cause::MissingTable || fault.cause() == Cause::MissingField)
-        reread(source, true);
+    const bool schema = fault.cause() == Cause::MissingTable || fault.cause() == Cause::MissingField;
+    if (schema || fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored)
+        reread(source, schema);
 }
 
 bool Materials::reread(DataSource& source, bool quiet) {
@@ -282,8 +283,10 @@ void Materials::dat1_Reposition() {
     try {
         name = dat1.field(kNameField).toString();
     } catch (const DatabaseError& fault) {
-        // A row that is gone shows so in the grid and has no name to give.
-        if (fault.cause() == DatabaseError::Cause::Gone) return showName(QString());
+        // A row that is gone shows so in the grid and has no name to give; one that cannot be
+        // read now gives none either, so that no earlier name is counted in its place.
+        showName(QString());
+        if (fault.cause() == DatabaseError::Cause::Gone) return;
         return readFault(fault);
     }
     showName(name);
@@ -347,6 +350,8 @@ void Materials::deleteCatalogueName() {
 
 bool Materials::countedListUsable() {
     if (!opened()) return false;
+    // Counters beyond their widths: the list as the file holds it now may fit them again.
+    if (!countersValid_ && dat2.isOpen()) reread(dat2);
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
         return false;

@@ -155,8 +155,8 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<Database> database_;
     QString path_;
-    // False when the list at load was beyond what the counters hold: the labels then show
-    // the true figures and the counted list takes no changes.
+    // False while the list as last counted is beyond what the counters hold: the labels then
+    // show the true figures and the counted list takes no changes.
     bool countersValid_ = true;
     // The file was locked by another program at the last open: the next command tries again.
     bool openAgain_ = false;

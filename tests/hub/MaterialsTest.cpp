@@ -195,7 +195,7 @@ TEST_F(MaterialsTest, AFileLockedAtStartOpensAtTheNextCommandOnceFree) {
     EXPECT_EQ(db.rows("data2"), (Rows{{"ปูน", 6}, {"หิน", 7}}));
 }
 
-TEST_F(MaterialsTest, AListBeyondTheCountersIsShownTrulyAndTakesNoChanges) {
+TEST_F(MaterialsTest, AListBeyondTheCountersIsShownTrulyAndTakesNoChangesUntilItFitsAgain) {
     start({{0, padded("ปูน")}}, {{"ปูน", 2147483647}, {"หิน", 1}});
     EXPECT_EQ(messages(), QStringList{mt::kCountersTooLarge});
     EXPECT_EQ(run->count, "2");
@@ -206,6 +206,15 @@ TEST_F(MaterialsTest, AListBeyondTheCountersIsShownTrulyAndTakesNoChanges) {
     m().deleteCurrentCounted();
     EXPECT_EQ(messages(), QStringList(2, mt::kCountersTooLarge));
     EXPECT_EQ(db->rows("data2").size(), 2u);
+
+    // Another program brings the list back within the counters: the next command counts it
+    // as the file holds it and takes the change.
+    ASSERT_TRUE(test::sqliteTool(db->path, "UPDATE data2 SET Unit = 5 WHERE Name = 'ปูน'"));
+    dialogs().calls.clear();
+    m().addCounted("ทราย", "1");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(run->count, "3");
+    EXPECT_EQ(run->sum, "7");
 }
 
 TEST_F(MaterialsTest, GroupButtonsShowTheirGroupAndAnEmptyGroupKeepsTheName) {

@@ -340,10 +340,10 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     // The grid is given its rows a batch at a time: bring them in before the lock matters.
     fetchAll();
     const qint64 firstScroll = scrollTo(600);
-    EXPECT_LT(firstScroll, 1000) << "a paint waited on the lock";
+    EXPECT_LT(firstScroll, 5 * Database::kBriefWaitMs) << "a paint waited on the lock";
     EXPECT_EQ(shownAt(600), DataGridModel::kNotReadText);
     const qint64 secondScroll = scrollTo(900);
-    EXPECT_LT(secondScroll, 1000) << "a further scroll waited on the lock again";
+    EXPECT_LT(secondScroll, 5 * Database::kBriefWaitMs) << "a further scroll waited on the lock again";
     EXPECT_EQ(shownAt(900), DataGridModel::kNotReadText);
     EXPECT_TRUE(t.dialogs.calls.empty()) << "a repaint raised a message";
     order->form()->grab().save(test::outputPath("shared-file-locked.png"));
@@ -354,6 +354,8 @@ TEST(SharedFile, ALockedFileNeverFreezesTheWindow) {
     const QStringList lines = t.dialogs.messages()[0].split('\n');
     EXPECT_EQ(lines[0], "อ่านฐานข้อมูลไม่สำเร็จ: แฟ้มฐานข้อมูลรายการวัสดุ " + db.path + " ถูกโปรแกรมอื่นล็อกไว้");
     EXPECT_EQ(lines.value(1), "database is locked");
+    // The name box gives up the earlier name: an add must not count it for this row.
+    EXPECT_EQ(order->controls().get<QLineEdit>("txtName")->text(), "");
     // The catalogue's delete on it asks nothing and deletes nothing.
     t.dialogs.calls.clear();
     order->controls().get<QAbstractButton>("cmdDD")->click();

@@ -172,6 +172,7 @@ void DataSource::beginCommand() {
 
 void DataSource::retryUnread() {
     if (!readFailure_) return;
+    if (database_) database_->newBriefWait();
     std::replace(states_.begin(), states_.end(), RowState::Failed, RowState::NotRead);
     readFailure_.reset();
     emit rowsRetried();

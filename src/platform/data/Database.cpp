@@ -93,7 +93,8 @@ struct Database::LockWait {
     using Clock = std::chrono::steady_clock;
     static constexpr auto kGrace = std::chrono::milliseconds(50);
     bool started = false, spent = false;
-    int brief = 0;  // BriefWaits alive
+    int brief = 0;             // BriefWaits alive
+    bool briefSpent = false;   // a brief wait ran out: the next ones give up at once
     Clock::time_point deadline, graceEnd;
 
     // The engine's busy handler: 1 to try again, 0 to give up. count is 0 at the first call
@@ -103,8 +104,12 @@ struct Database::LockWait {
         const Clock::time_point now = Clock::now();
         Clock::time_point end;
         if (wait.brief > 0) {
+            if (wait.briefSpent) return 0;
             if (count == 0) wait.graceEnd = now + std::chrono::milliseconds(kBriefWaitMs);
-            if (now >= wait.graceEnd) return 0;
+            if (now >= wait.graceEnd) {
+                wait.briefSpent = true;
+                return 0;
+            }
             end = wait.graceEnd;
         } else if (wait.spent) {
             if (count == 0) wait.graceEnd = now + kGrace;
@@ -158,7 +163,10 @@ Database::BriefWaits::~BriefWaits() {
 void Database::newCommand() const {
     lockWait_->started = false;
     lockWait_->spent = false;
+    lockWait_->briefSpent = false;
 }
+
+void Database::newBriefWait() const { lockWait_->briefSpent = false; }
 
 Database::~Database() {
     order_.reset();

@@ -104,8 +104,11 @@ public:
     void newCommand() const;
 
     // While one lives, a statement waits for a lock only briefly and takes nothing of the
-    // command's wait: what a paint or idle work reads must never hold the window up.
+    // command's wait: what a paint or idle work reads must never hold the window up. Once a
+    // brief wait has run out, the next ones give up at once, until a new command or
+    // newBriefWait() (a scroll).
     static constexpr int kBriefWaitMs = 100;
+    void newBriefWait() const;
     class BriefWaits {
     public:
         explicit BriefWaits(const Database* database);

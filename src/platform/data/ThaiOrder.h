@@ -64,7 +64,8 @@ public:
     // own; rows() takes it over (waiting for it if need be) unless the file changed since.
     void prepare(const OrderedSelect& select);
     // Runs on the thread of a later prepare() once it has read the file, before the order is
-    // handed over: a test holds the work there to change the file meanwhile.
+    // handed over: a test holds the work there to change the file meanwhile (through another
+    // connection: a write through this one waits for the work to end).
     void setAfterBackgroundRead(std::function<void()> hook) { afterBackgroundRead_ = std::move(hook); }
 
     // Every write the program makes on the connection lies between these two. The second
