@@ -230,18 +230,28 @@ BENCHMARK(BM_AllGroupsFirst)->Apply(sizes)->Iterations(5);
 void BM_AllGroupsFirstUnprepared(benchmark::State& state) { firstShown(state, kAllGroups, Ahead::Nothing); }
 BENCHMARK(BM_AllGroupsFirstUnprepared)->Apply(sizes)->Iterations(3);
 
-// "All" in the window: the grid reset and painted with the rows in view.
-void BM_AllGroupsInWindow(benchmark::State& state) {
-    const QString path = bench(state).withCountedRows(201);
+// The main window on a file, shown, its events handled; its widgets go with it.
+struct ShownWindow {
+    explicit ShownWindow(const QString& path) : order(context, path) {
+        order.show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownWindow() { delete order.form(); }
+    template <typename T>
+    T* control(const char* name) { return order.controls().get<T>(QString::fromLatin1(name)); }
+
     ScriptedDialogs dialogs;
     RecordingSink sink;
-    Context context(dialogs, sink);
-    Order order(context, path);
-    order.show();
-    QCoreApplication::processEvents();
-    order.materials().prepareAllGroups();
-    auto* all = order.controls().get<QAbstractButton>("optCode(10)");
-    auto* zero = order.controls().get<QAbstractButton>("optCode(0)");
+    Context context{dialogs, sink};
+    Order order;
+};
+
+// "All" in the window: the grid reset and painted with the rows in view.
+void BM_AllGroupsInWindow(benchmark::State& state) {
+    ShownWindow window(bench(state).withCountedRows(201));
+    window.order.materials().prepareAllGroups();
+    auto* all = window.control<QAbstractButton>("optCode(10)");
+    auto* zero = window.control<QAbstractButton>("optCode(0)");
     all->click();
     for (auto _ : state) {
         state.PauseTiming();
@@ -249,24 +259,17 @@ void BM_AllGroupsInWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         all->click();
-        order.form()->repaint();
+        window.order.form()->repaint();
     }
-    delete order.form();
 }
 BENCHMARK(BM_AllGroupsInWindow)->Apply(sizes);
 
 // A scroll of "All" in the window by a screenful to rows not read yet: one batch read by
 // rowid, the rows in view painted.
 void BM_ScrollToRowsNotRead(benchmark::State& state) {
-    const QString path = bench(state).withCountedRows(201);
-    ScriptedDialogs dialogs;
-    RecordingSink sink;
-    Context context(dialogs, sink);
-    Order order(context, path);
-    order.show();
-    QCoreApplication::processEvents();
-    order.controls().get<QAbstractButton>("optCode(10)")->click();
-    auto* grid = order.controls().get<QAbstractItemView>("dbgrd1");
+    ShownWindow window(bench(state).withCountedRows(201));
+    window.control<QAbstractButton>("optCode(10)")->click();
+    auto* grid = window.control<QAbstractItemView>("dbgrd1");
     QAbstractItemModel* model = grid->model();
     while (model->canFetchMore({})) model->fetchMore({});
     int row = 0;
@@ -275,7 +278,6 @@ void BM_ScrollToRowsNotRead(benchmark::State& state) {
         grid->scrollTo(model->index(row, 0), QAbstractItemView::PositionAtTop);
         grid->viewport()->repaint();
     }
-    delete order.form();
 }
 BENCHMARK(BM_ScrollToRowsNotRead)->Apply(sizes);
 
