@@ -274,6 +274,12 @@ bool Materials::reread(DataSource& source, bool quiet) {
     return true;
 }
 
+void Materials::countedWritten(std::int64_t count, std::int64_t total) {
+    if (reread(dat2)) return;
+    setCounters(count, total);
+    ShowCounters();
+}
+
 bool Materials::listReady(DataSource& source) { return source.isOpen() || reread(source); }
 
 void Materials::dat1_Reposition() {
@@ -383,10 +389,7 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault, name);
     }
-    // The counters as the add made them, unless the list read again gives its own.
-    if (reread(dat2)) return;
-    setCounters(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
-    ShowCounters();
+    countedWritten(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
 }
 
 void Materials::deleteCurrentCounted() {
@@ -408,9 +411,7 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault);
     }
-    if (reread(dat2)) return;
-    setCounters(ItemCount - rows.size(), UnitTotal - units);
-    ShowCounters();
+    countedWritten(ItemCount - rows.size(), UnitTotal - units);
 }
 
 } // namespace vantor

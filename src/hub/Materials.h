@@ -151,6 +151,9 @@ private:
     // Reads a list again; the counted list's counters then take its figures. False when it
     // cannot be read (after a message unless quiet).
     bool reread(DataSource& source, bool quiet = false);
+    // After a write of the counted list: the list read again gives the counters, or, when it
+    // cannot be read, the figures the write made them.
+    void countedWritten(std::int64_t count, std::int64_t total);
 
     Dialogs& dialogs_;
     std::unique_ptr<Database> database_;

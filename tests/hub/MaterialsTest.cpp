@@ -1,3 +1,4 @@
+#include "MaterialsWindow.h"
 #include "TestDatabase.h"
 
 #include "hub/Materials.h"
@@ -22,20 +23,7 @@ using test::fileBytes;
 using test::TestDatabase;
 using Rows = std::vector<QVariantList>;
 
-// The materials of one main window on a database of the test's own.
-struct Window {
-    explicit Window(const QString& path) {
-        materials.showName = [this](const QString& name) { nameBox = name; };
-        materials.showCounters = [this](const QString& c, const QString& s) {
-            count = c;
-            sum = s;
-        };
-        materials.load(path);
-    }
-    ScriptedDialogs dialogs;
-    Materials materials{dialogs};
-    QString nameBox, count = " ", sum = " ";
-};
+using Window = test::MaterialsWindow;
 
 struct MaterialsTest : ::testing::Test {
     void start(const std::vector<TestDatabase::CatalogueRow>& catalogue, const std::vector<TestDatabase::CountedRow>& counted) {

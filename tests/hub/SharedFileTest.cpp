@@ -2,6 +2,7 @@
 // over or replace rows, renumber it, hold it locked or write it all the time while the window
 // is open. Whatever they do, the program does not crash or freeze, and after every command
 // its lists are what the file holds.
+#include "MaterialsWindow.h"
 #include "TestContext.h"
 #include "TestDatabase.h"
 
@@ -112,16 +113,7 @@ QStringList listed(const DataSource& source) {
     return lines;
 }
 
-// The materials of one main window on a file of the test's own.
-struct Window {
-    explicit Window(const QString& path) {
-        materials.showName = [this](const QString& name) { nameBox = name; };
-        materials.load(path);
-    }
-    ScriptedDialogs dialogs;
-    Materials materials{dialogs};
-    QString nameBox;
-};
+using Window = test::MaterialsWindow;
 
 // A group of catalogue names long enough for several batches of reads, a name in two other
 // groups, and a short counted list.

@@ -49,17 +49,12 @@ int DataSource::fieldPosition(const QString& name) const {
 std::optional<OrderedSelect> DataSource::orderedSelect(const QString& recordSource) const {
     std::optional<OrderedSelect> select = parseOrderedSelect(recordSource);
     if (!select || !database_) return std::nullopt;
-    Statement query(database_->handle(), QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
-    query.bind(1, QVariant(select->table));
-    bool names = false;
-    while (query.step()) {
-        const QString name = query.text(0).toString();
-        select->fields.push_back(name);
-        if (name.compare(select->field, Qt::CaseInsensitive) == 0) names = !numberAffinity(query.text(1).toString());
-    }
+    QStringList types;
+    select->fields = tableFields(database_->handle(), select->table, &types);
     // No such table or field, or one of numbers: the engine runs the text as written (and
     // says what is missing).
-    if (!names) return std::nullopt;
+    const int name = select->fieldPosition();
+    if (name < 0 || numberAffinity(types[name])) return std::nullopt;
     return select;
 }
 
@@ -201,10 +196,8 @@ void DataSource::readBatch(int row) const {
         if (states_[static_cast<size_t>(r)] == RowState::NotRead) wanted.push_back(r);
     const int fields = fieldCount();
     try {
-        Statement query(database_->handle(), QStringLiteral("SELECT rowid, ") + quotedList(fieldNames_) + QStringLiteral(" FROM ") +
-                                                 byRowid(ordered_->table) + QStringLiteral(" WHERE rowid IN (") +
-                                                 placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')') +
-                                                 ordered_->condition(" AND"));
+        Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" NOT INDEXED WHERE rowid IN (") +
+                                                                 placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')')));
         for (size_t i = 0; i < wanted.size(); ++i) query.bind(static_cast<int>(i) + 1, placed_[static_cast<size_t>(wanted[i])].rowid);
         struct Found {
             size_t hash;
@@ -241,10 +234,8 @@ int DataSource::findFirst(int position, const QString& text) const {
     }
     // A bound query finds the rows; the record set's order says which of them comes first. A
     // row found must still hold the values it was placed with: its rowid may hold another row.
-    Statement query(database_->handle(), QStringLiteral("SELECT rowid, ") + quotedList(fieldNames_) + QStringLiteral(" FROM ") +
-                                             quotedIdentifier(ordered_->table) + QStringLiteral(" WHERE ") +
-                                             quotedIdentifier(fieldNames_[position]) + QStringLiteral(" = ? COLLATE BINARY") +
-                                             ordered_->condition(" AND"));
+    Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" WHERE ") + quotedIdentifier(fieldNames_[position]) +
+                                                             QStringLiteral(" = ? COLLATE BINARY")));
     query.bind(1, QVariant(text));
     std::unordered_map<qint64, size_t> found;
     while (query.step()) found.emplace(query.integer(0), query.valuesHash(1, fieldCount()));

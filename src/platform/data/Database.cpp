@@ -26,11 +26,15 @@ QString newConnectionName() {
     return QStringLiteral("vantor-db-%1").arg(++counter);
 }
 
-sqlite3* handleOf(const QSqlDatabase& connection) {
+} // namespace
+
+sqlite3* sqliteHandle(const QSqlDatabase& connection) {
     const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(handle.data());
 }
+
+namespace {
 
 // The engine's result code without its extended part; -1 when the error carries none.
 int engineCode(const QSqlError& error) {
@@ -144,7 +148,7 @@ DatabaseError databaseError(const QString& what, const QSqlError& error) {
 }
 
 void registerThaiCollation(const QSqlDatabase& connection) {
-    sqlite3* handle = handleOf(connection);
+    sqlite3* handle = sqliteHandle(connection);
     if (!handle) throw DatabaseError("no SQLite connection to register the THAI collation on");
     if (!registerThaiCollation(handle)) throw DatabaseError(std::string("THAI collation: ") + sqlite3_errmsg(handle));
 }
@@ -196,7 +200,7 @@ std::unique_ptr<Database> Database::open(const QString& path) {
         if (file.isDir()) throw DatabaseError((path + " is a folder").toStdString(), Cause::Folder, engine);
         throw databaseError(QStringLiteral("cannot open ") + path, db.lastError());
     }
-    database->handle_ = handleOf(db);
+    database->handle_ = sqliteHandle(db);
     sqlite3_busy_handler(database->handle_, &LockWait::onBusy, database->lockWait_.get());
     registerThaiCollation(db);
     // The file is read only when first needed: read its schema now, so that a file that is
@@ -227,7 +231,7 @@ void Database::createFromScript(const QString& path, const QString& script) {
             registerThaiCollation(db);
             char* error = nullptr;
             const QByteArray utf8 = script.toUtf8();
-            if (sqlite3_exec(handleOf(db), utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            if (sqlite3_exec(sqliteHandle(db), utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
                 failure = QStringLiteral("script: ") + QString::fromUtf8(error ? error : "failed");
                 sqlite3_free(error);
             }

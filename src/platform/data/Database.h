@@ -69,6 +69,9 @@ QString quotedIdentifier(const QString& identifier);
 DatabaseError databaseError(const QString& what, const QSqlError& error);
 DatabaseError databaseError(const QString& what, int code, const QString& engineText);
 
+// The engine's own handle of an open SQLite connection of Qt's; null for any other.
+sqlite3* sqliteHandle(const QSqlDatabase& connection);
+
 // Registers the THAI collation (ThaiCollation.h) on an open SQLite connection.
 void registerThaiCollation(const QSqlDatabase& connection);
 

@@ -122,11 +122,14 @@ QStringList Statement::columnNames() const {
     return names;
 }
 
-QStringList tableFields(sqlite3* db, const QString& table) {
-    Statement statement(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+QStringList tableFields(sqlite3* db, const QString& table, QStringList* types) {
+    Statement statement(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
     statement.bind(1, QVariant(table));
     QStringList fields;
-    while (statement.step()) fields.push_back(statement.text(0).toString());
+    while (statement.step()) {
+        fields.push_back(statement.text(0).toString());
+        if (types) types->push_back(statement.text(1).toString());
+    }
     return fields;
 }
 

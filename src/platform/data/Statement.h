@@ -53,9 +53,9 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// The names of a table's fields in their order (no table: none). Throws DatabaseError when
-// the file cannot be read.
-QStringList tableFields(sqlite3* db, const QString& table);
+// The names of a table's fields in their order (no table: none), and with types their
+// declared types. Throws DatabaseError when the file cannot be read.
+QStringList tableFields(sqlite3* db, const QString& table, QStringList* types = nullptr);
 
 // A list of column names as SQL writes them, each in double quotes, separated by commas.
 QString quotedList(const QStringList& names);

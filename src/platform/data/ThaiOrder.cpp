@@ -30,18 +30,11 @@ bool keyCurrent(const Statement& statement, int column, ThaiOrder::Key& key, QSt
     return !key.bytes.empty() && key.nameHash == hash;
 }
 
-// The statement that reads the select's rows: rowid, then the list's fields (whose values the
-// row hash covers), each named, the ordering field among them.
-QString orderedRowsQuery(const OrderedSelect& select, const QString& restriction) {
-    return QStringLiteral("SELECT rowid, ") + quotedList(select.fields) + QStringLiteral(" FROM ") + quotedIdentifier(select.table) +
-           restriction;
-}
-
-// The ordering field's column in that statement.
+// The ordering field's column in the select's rows statement.
 int nameColumn(const OrderedSelect& select) {
-    for (int i = 0; i < select.fields.size(); ++i)
-        if (select.fields[i].compare(select.field, Qt::CaseInsensitive) == 0) return i + 1;
-    throw DatabaseError(("the list's fields lack " + select.field).toStdString());
+    const int position = select.fieldPosition();
+    if (position < 0) throw DatabaseError(("the list's fields lack " + select.field).toStdString());
+    return position + 1;
 }
 
 // Keys to compute: the names are copied out of the engine's rows into one buffer.
@@ -95,7 +88,7 @@ std::uint64_t keyHead(const std::string& key) {
 // Reads the select's rows, finds their keys in `keys` or computes them there (marking each
 // with `pass`), and returns the rows in order: no name first, then by key, equal keys by rowid.
 std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys, std::uint32_t pass) {
-    Statement statement(db, orderedRowsQuery(select, select.condition(" WHERE")));
+    Statement statement(db, select.rowsQuery(QString()));
     const int fields = static_cast<int>(select.fields.size());
     const int nameAt = nameColumn(select);
     struct Entry {
@@ -147,6 +140,17 @@ bool sameTable(const QString& a, const QString& b) { return a.compare(b, Qt::Cas
 
 QString OrderedSelect::condition(const char* joint) const {
     return where.isEmpty() ? QString() : QLatin1String(joint) + QStringLiteral(" (") + where + QLatin1Char(')');
+}
+
+int OrderedSelect::fieldPosition() const {
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString OrderedSelect::rowsQuery(const QString& restriction) const {
+    return QStringLiteral("SELECT rowid, ") + quotedList(fields) + QStringLiteral(" FROM ") + quotedIdentifier(table) + restriction +
+           condition(restriction.isEmpty() ? " WHERE" : " AND");
 }
 
 size_t nameHash(QStringView name) {
@@ -351,7 +355,7 @@ void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& remo
 // Puts a row into a kept order in its place, if the row meets the select's condition. The row
 // is found by its rowid (NOT INDEXED: not by walking an index on the condition's field).
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
-    Statement statement(db_, orderedRowsQuery(kept.select, QStringLiteral(" NOT INDEXED WHERE rowid = ?") + kept.select.condition(" AND")));
+    Statement statement(db_, kept.select.rowsQuery(QStringLiteral(" NOT INDEXED WHERE rowid = ?")));
     statement.bind(1, rowid);
     if (!statement.step()) return;
     const size_t rowHash = statement.valuesHash(1, static_cast<int>(kept.select.fields.size()));

@@ -24,6 +24,11 @@ struct OrderedSelect {
     bool operator==(const OrderedSelect&) const = default;
     // The condition as SQL after `joint` (" WHERE", " AND"); empty without one.
     QString condition(const char* joint) const;
+    // The statement that reads the rows: rowid, then the fields, each named; `restriction`
+    // (" WHERE …", " NOT INDEXED WHERE …", or empty) joined by the select's condition.
+    QString rowsQuery(const QString& restriction) const;
+    // The ordering field's position among the fields (letter case ignored); -1 when absent.
+    int fieldPosition() const;
 };
 
 // A row of an ordered select: its rowid and the hash of the values it was placed with

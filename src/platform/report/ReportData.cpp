@@ -1,6 +1,7 @@
 #include "platform/report/ReportData.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -19,6 +20,13 @@ int ReportData::column(const QString& field) const {
 namespace {
 
 QString cannotPrint() { return QStringLiteral(" จึงพิมพ์รายการข้อมูลไม่ได้"); }
+
+// The table could not be read (`how`: " ไม่ได้", or " ไม่ครบ" for a read that stopped), with the
+// engine's reason.
+ReportFault tableUnread(const QString& table, const QString& databasePath, const QString& how, const QString& reason) {
+    return ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath + how +
+                       cannotPrint() + QStringLiteral("\n(") + reason + QLatin1Char(')'));
+}
 
 // Reads within one connection of its own, which is gone again when the read ends.
 ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportTemplate& report) {
@@ -53,14 +61,11 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
     // The table's fields as the engine lists them; the read then names each field it takes,
     // so that a field another program adds meanwhile changes nothing.
     QStringList present;
-    QSqlQuery info(db);
-    info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    info.addBindValue(table);
-    if (info.exec())
-        while (info.next()) present.push_back(info.value(0).toString());
-    if (info.lastError().isValid())
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
-                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + info.lastError().text() + QLatin1Char(')'));
+    try {
+        present = tableFields(sqliteHandle(db), table);
+    } catch (const DatabaseError& fault) {
+        throw tableUnread(table, databasePath, QStringLiteral(" ไม่ได้"), fault.engineText());
+    }
     ReportData data;
     QStringList names;
     for (const ReportItem* item : report.fieldItems()) {
@@ -81,9 +86,7 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT ") + (names.isEmpty() ? QStringLiteral("rowid") : names.join(QLatin1Char(','))) +
                     QStringLiteral(" FROM ") + quotedIdentifier(table) + QStringLiteral(" ORDER BY rowid")))
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
-                          QStringLiteral(" ไม่ได้") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
-                          QLatin1Char(')'));
+        throw tableUnread(table, databasePath, QStringLiteral(" ไม่ได้"), query.lastError().text());
 
     while (query.next()) {
         std::vector<QVariant> row;
@@ -95,9 +98,7 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         data.rows.push_back(std::move(row));
     }
     if (query.lastError().type() != QSqlError::NoError)
-        throw ReportFault(QStringLiteral("อ่านตาราง ") + ShownInMessage(table) + QStringLiteral(" จากแฟ้มฐานข้อมูล ") + databasePath +
-                          QStringLiteral(" ไม่ครบ") + cannotPrint() + QStringLiteral("\n(") + query.lastError().text() +
-                          QLatin1Char(')'));
+        throw tableUnread(table, databasePath, QStringLiteral(" ไม่ครบ"), query.lastError().text());
     return data;
 }
 
