@@ -26,7 +26,46 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 
+// A stored quantity as a whole number: no value counts 0; a number counts when it is whole
+// and within 64 bits. Text, bytes, a fraction or a larger number have none.
+std::optional<std::int64_t> wholeQuantity(const QVariant& quantity) {
+    if (quantity.isNull()) return 0;
+    if (quantity.typeId() == QMetaType::LongLong) return quantity.toLongLong();
+    if (quantity.typeId() != QMetaType::Double) return std::nullopt;
+    const double value = quantity.toDouble();
+    // 2^63 is the first double beyond a 64-bit integer.
+    if (!(std::floor(value) == value && value >= -9223372036854775808.0 && value < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
+// A whole number of any size the counters can meet, grouped by thousands.
+QString groupedText(__int128 value) {
+    if (value >= std::numeric_limits<std::int64_t>::min() && value <= std::numeric_limits<std::int64_t>::max())
+        return GroupedNumberText(static_cast<std::int64_t>(value));
+    const bool negative = value < 0;
+    unsigned __int128 rest = negative ? -static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
+    QString text;
+    for (int digits = 0; rest > 0; ++digits, rest /= 10) {
+        if (digits > 0 && digits % 3 == 0) text.prepend(QLatin1Char(','));
+        text.prepend(QLatin1Char(static_cast<char>('0' + static_cast<int>(rest % 10))));
+    }
+    return negative ? QLatin1Char('-') + text : text;
+}
+
 } // namespace
+
+QString quantityText(const QVariant& quantity) {
+    if (quantity.isNull()) return {};
+    if (const std::optional<std::int64_t> whole = wholeQuantity(quantity); whole && quantity.typeId() == QMetaType::LongLong)
+        return GroupedNumberText(*whole);
+    if (quantity.typeId() == QMetaType::Double) {
+        // A whole number as a double shows grouped while every digit of it is exact.
+        const double value = quantity.toDouble();
+        if (std::floor(value) == value && std::fabs(value) < 9007199254740992.0) return GroupedNumberText(static_cast<std::int64_t>(value));
+        return NumberText(value);
+    }
+    return quantity.toString();
+}
 
 QString catalogueRecordSource(int group) {
     if (group == kAllGroups) return QStringLiteral("select * from data1 order by name");
@@ -72,6 +111,17 @@ QString causeText(const QString& path, const DatabaseError& fault) {
     case Cause::Refused:
     case Cause::Ignored: return QStringLiteral("กฎของ") + file + QStringLiteral(" ไม่รับการเปลี่ยนแปลงนี้");
     case Cause::Gone: return QStringLiteral("รายการไม่มีอยู่ใน") + file + QStringLiteral("แล้ว");
+    case Cause::NoRowKey: {
+        const QString table = QStringLiteral("ตาราง ") + fault.table() + QStringLiteral(" ใน") + file;
+        QString why;
+        switch (fault.keyLack()) {
+        case DatabaseError::KeyLack::View: why = QStringLiteral(" เป็นวิว (view) ไม่ใช่ตาราง"); break;
+        case DatabaseError::KeyLack::WithoutRowid: why = QStringLiteral(" เป็นตารางแบบ WITHOUT ROWID"); break;
+        default: why = QStringLiteral(" มีช่องข้อมูลชื่อ rowid, _rowid_ และ oid ครบทั้งสามชื่อ"); break;
+        }
+        return table + why + QStringLiteral(" จึงไม่มีรหัสแถวที่ใช้หารายการได้ โปรแกรมจึงแสดงรายการในตารางนี้ได้อย่างเดียว ไม่บันทึกหรือลบ");
+    }
+    case Cause::Replaced: return file + QStringLiteral(" ถูกย้าย ลบ หรือแทนที่ด้วยแฟ้มอื่น ขณะที่โปรแกรมเปิดอยู่");
     case Cause::Other: break;
     }
     return {};
@@ -109,6 +159,31 @@ QString readFailed(const QString& path, const DatabaseError& fault) {
                                 : QStringLiteral("รายการที่แสดงอาจไม่ครบ");
     return failed(QStringLiteral("อ่านฐานข้อมูลไม่สำเร็จ"), path, fault, outcome);
 }
+QString storedQuantityText(const QVariant& quantity) {
+    if (quantity.isNull()) return QStringLiteral("ค่าว่าง");
+    if (quantity.typeId() == QMetaType::LongLong || quantity.typeId() == QMetaType::Double) return quantityText(quantity);
+    return QLatin1Char('\'') + quantity.toString() + QLatin1Char('\'');
+}
+namespace {
+QString quantityOf(const QString& name, const QVariant& quantity) {
+    return QStringLiteral("จำนวนของ '") + trimBlanks(name) + QStringLiteral("' ในแฟ้มคือ ") + storedQuantityText(quantity);
+}
+} // namespace
+QString totalUncountable(const QString& name, const QVariant& quantity) {
+    return QStringLiteral("รวมจำนวนไม่ได้ เพราะ") + quantityOf(name, quantity) + QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม") +
+           QStringLiteral("\nจึงไม่แสดงจำนวนรวม จนกว่าจำนวนทุกรายการในแฟ้มจะเป็นจำนวนเต็ม");
+}
+QString notWholeQuantity(const QString& name, const QVariant& quantity) {
+    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityOf(name, quantity) + QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม\nรายการยังคงเดิม");
+}
+QString rowTooLarge(const QString& name, const QVariant& quantity) {
+    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityOf(name, quantity) +
+           QStringLiteral(" เมื่อรวมแล้วจะเกิน 2,147,483,647\nรายการยังคงเดิม");
+}
+QString fileReplaced(const QString& path, const DatabaseError& fault) {
+    return causeText(path, DatabaseError(std::string(), Cause::Replaced)) + engineLine(fault) +
+           QStringLiteral("\nคำสั่งรายการวัสดุครั้งถัดไปจะเปิดแฟ้มที่ตำแหน่งนี้ใหม่ และอ่านรายการทั้งสองอีกครั้ง");
+}
 QString notStored(const QString& name, const QString& path, const DatabaseError& fault) {
     return QStringLiteral("ไม่ได้บันทึก '") + trimBlanks(name) + QStringLiteral("' เพราะกฎของ") + fileOf(path) +
            QStringLiteral(" ไม่รับรายการนี้") + engineLine(fault) + QStringLiteral("\nรายการยังคงเดิม");
@@ -133,6 +208,7 @@ void Materials::load(const QString& databasePath) {
 }
 
 bool Materials::open() {
+    const bool mayPass = openAgain_ || openedOnce_;
     try {
         database_ = Database::open(path_);
         database_->requireTable(QStringLiteral("data1"), 2, {kCodeField, kNameField});
@@ -147,25 +223,44 @@ bool Materials::open() {
         dat2.setRecordSource(kCountedRecordSource);
         dat2.refresh();
         // The count walks the list to its end, which leaves no current counted row.
-        const auto [count, total] = countedRows();
+        const Figures figures = countedRows();
         dat2.moveTo(-1);
-        setCounters(ItemCount + count, UnitTotal + total);
+        setCounters(figures);
         openAgain_ = false;
+        openedOnce_ = true;
         return true;
     } catch (const DatabaseError& fault) {
-        dat1.close();
-        dat2.close();
-        dat1.setDatabase(nullptr);
-        dat2.setDatabase(nullptr);
-        database_.reset();
-        openAgain_ = fault.cause() == DatabaseError::Cause::Locked;
+        closeDatabase();
+        // At the start only a lock is waited out; once the file has served, whatever keeps it
+        // from opening (a table renamed away and back, a file being replaced) may pass too.
+        openAgain_ = mayPass || fault.cause() == DatabaseError::Cause::Locked;
         dialogs_.message(mt::openFailed(path_, fault), Dialogs::Icon::Critical, QString());
         return false;
     }
 }
 
+void Materials::closeDatabase() {
+    dat1.close();
+    dat2.close();
+    dat1.setDatabase(nullptr);
+    dat2.setDatabase(nullptr);
+    database_.reset();
+}
+
+void Materials::closeReplaced(const DatabaseError& fault) {
+    closeDatabase();
+    openAgain_ = true;
+    error(mt::fileReplaced(path_, fault));
+}
+
 bool Materials::opened() {
     if (isOpen()) {
+        // Another program may have moved, removed or replaced the file since the last command:
+        // the window would go on showing, and writing into, a file that is no longer there.
+        if (!database_->stillAtPath()) {
+            closeReplaced(DatabaseError("the file at the path is another", DatabaseError::Cause::Replaced));
+            return false;
+        }
         beginCommand();
         return true;
     }
@@ -196,42 +291,43 @@ void Materials::close() {
     dat2.close();
 }
 
-std::pair<std::int64_t, std::int64_t> Materials::countedRows() const {
-    std::int64_t count = 0, total = 0;
+Materials::Figures Materials::countedRows() const {
+    Figures figures;
+    const int unit = dat2.fieldPosition(kUnitField);
     for (int row = 0; row < dat2.rowCount(); ++row) {
-        total += unitOf(row);
-        ++count;
+        ++figures.count;
+        const std::optional<std::int64_t> quantity = unit < 0 ? std::optional<std::int64_t>(0) : wholeQuantity(dat2.value(row, unit));
+        if (quantity) figures.total += *quantity;
+        else if (figures.uncountable < 0) figures.uncountable = row;
     }
-    return {count, total};
+    return figures;
 }
 
-std::int64_t Materials::unitOf(int row) const {
-    const QVariant unit = dat2.value(row, kUnitField);
-    if (unit.isNull()) return 0;
-    bool ok = false;
-    const qlonglong value = unit.toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-void Materials::setCounters(std::int64_t count, std::int64_t total) {
-    shownCount_ = count;
-    shownTotal_ = total;
-    if (count < 0 || count > kInt16Max || total < kInt32Min || total > kInt32Max) {
+void Materials::setCounters(const Figures& figures) {
+    shownCount_ = figures.count;
+    shownTotal_ = figures.total;
+    const bool uncountable = figures.uncountable >= 0;
+    if (uncountable && !totalUncountable_) {
+        const int row = figures.uncountable;
+        error(mt::totalUncountable(dat2.value(row, kCountedNameField).toString(), dat2.value(row, kUnitField)));
+    }
+    totalUncountable_ = uncountable;
+    if (figures.count > kInt16Max || (!uncountable && (figures.total < kInt32Min || figures.total > kInt32Max))) {
         if (countersValid_) error(mt::kCountersTooLarge);
         countersValid_ = false;
         return;
     }
-    ItemCount = static_cast<std::int16_t>(count);
-    UnitTotal = static_cast<std::int32_t>(total);
+    ItemCount = static_cast<std::int16_t>(figures.count);
+    if (!uncountable) UnitTotal = static_cast<std::int32_t>(figures.total);
     countersValid_ = true;
 }
 
 void Materials::ShowCounters() {
     if (countersValid_) {
         shownCount_ = ItemCount;
-        shownTotal_ = UnitTotal;
+        if (!totalUncountable_) shownTotal_ = UnitTotal;
     }
-    if (showCounters) showCounters(GroupedNumberText(shownCount_), GroupedNumberText(shownTotal_));
+    if (showCounters) showCounters(GroupedNumberText(shownCount_), totalUncountable_ ? QStringLiteral(" ") : groupedText(shownTotal_));
 }
 
 void Materials::beginCommand() {
@@ -239,11 +335,15 @@ void Materials::beginCommand() {
     dat2.retryUnread();
 }
 
-void Materials::readFault(const DatabaseError& fault) { error(mt::readFailed(path_, fault)); }
+void Materials::readFault(const DatabaseError& fault) {
+    if (fault.cause() == DatabaseError::Cause::Replaced) return closeReplaced(fault);
+    error(mt::readFailed(path_, fault));
+}
 
 void Materials::writeFault(DataSource& source, const DatabaseError& fault, const QString& name) {
     using Cause = DatabaseError::Cause;
     switch (fault.cause()) {
+    case Cause::Replaced: return closeReplaced(fault);
     case Cause::Gone: error(mt::kRowGone); break;
     case Cause::Refused:
     case Cause::Ignored: error(name.isNull() ? mt::writeFailed(path_, fault) : mt::notStored(name, path_, fault)); break;
@@ -251,36 +351,54 @@ void Materials::writeFault(DataSource& source, const DatabaseError& fault, const
     }
     // The list is read again as the file now is: the row that went, what the file's own rules
     // wrote while they passed over or refused the write, a table another program changed (a
-    // list that cannot be read closes, without a second message for the same fault).
+    // list that cannot be read closes, without a second message for the same fault). The
+    // message was read meanwhile: the read may wait for a lock afresh.
     const bool schema = fault.cause() == Cause::MissingTable || fault.cause() == Cause::MissingField;
-    if (schema || fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored)
+    if (schema || fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored) {
+        beginCommand();
         reread(source, schema);
+    }
 }
 
 bool Materials::reread(DataSource& source, bool quiet) {
     try {
         source.refresh();
     } catch (const DatabaseError& fault) {
+        // A counted list that is no longer in the file counts nothing.
+        const bool missing = fault.cause() == DatabaseError::Cause::MissingTable || fault.cause() == DatabaseError::Cause::MissingField;
+        if (&source == &dat2 && missing) {
+            setCounters({});
+            ShowCounters();
+        }
         if (!quiet) readFault(fault);
         return false;
     }
     // The counted list as read gives the same figures as the window's adds and deletes made
     // them, unless another program changed it meanwhile: the counters then take the file's.
     if (&source == &dat2) {
-        const auto [count, total] = countedRows();
-        setCounters(count, total);
+        setCounters(countedRows());
         ShowCounters();
     }
     return true;
 }
 
-void Materials::countedWritten(std::int64_t count, std::int64_t total) {
+void Materials::countedWritten(const Figures& figures) {
     if (reread(dat2)) return;
-    setCounters(count, total);
+    setCounters(figures);
     ShowCounters();
 }
 
 bool Materials::listReady(DataSource& source) { return source.isOpen() || reread(source); }
+
+bool Materials::writable(DataSource& source) {
+    try {
+        source.requireWritable();
+        return true;
+    } catch (const DatabaseError& fault) {
+        writeFault(source, fault);
+        return false;
+    }
+}
 
 void Materials::dat1_Reposition() {
     // A catalogue without its name field is refused by the read that would show it.
@@ -308,27 +426,30 @@ void Materials::chooseGroup(int index) {
 void Materials::addCatalogueName() {
     if (!opened() || !listReady(dat1)) return;
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
+    if (!writable(dat1)) return;
     for (;;) {
         const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
         const QString name = catalogueName(answer.value_or(QString()));
         if (trimBlanks(name).isEmpty()) return;
-        // The answer was awaited: another program may have held the file meanwhile.
-        beginCommand();
+        // The answer was awaited: another program may have held or changed the file meanwhile.
+        if (!opened()) return;
         int duplicate = -1;
         try {
-            duplicate = dat1.findFirst(kNameField, name);
+            // The duplicate test and the add see the file as one: the group is read again
+            // inside the write's own transaction, so a name another program has just added is
+            // found, and nothing can come between the test and the add.
+            database_->inTransaction([&] {
+                dat1.refresh();
+                duplicate = dat1.findFirst(kNameField, name);
+                if (duplicate < 0) dat1.addRow({kCodeField, kNameField}, {static_cast<int>(CurrentGroup), name});
+            });
         } catch (const DatabaseError& fault) {
-            return readFault(fault);
+            return writeFault(dat1, fault, name);
         }
         if (duplicate >= 0) {
             dat1.moveTo(duplicate);
             error(mt::kDuplicate);
             continue;
-        }
-        try {
-            dat1.addRow({kCodeField, kNameField}, {static_cast<int>(CurrentGroup), name});
-        } catch (const DatabaseError& fault) {
-            return writeFault(dat1, fault, name);
         }
         reread(dat1);
         return;
@@ -344,8 +465,9 @@ void Materials::deleteCatalogueName() {
     } catch (const DatabaseError& fault) {
         return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat1, fault) : readFault(fault);
     }
+    if (!writable(dat1)) return;
     if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
-    beginCommand();
+    if (!opened()) return;
     try {
         dat1.deleteRows({dat1.currentRow()});
     } catch (const DatabaseError& fault) {
@@ -366,36 +488,71 @@ bool Materials::countedListUsable() {
 }
 
 void Materials::addCounted(const QString& name, const QString& quantityText) {
-    if (!countedListUsable()) return;
-    if (ItemCount > kCountedRowLimit) return error(mt::kListFull);
-    if (trimBlanks(name).isEmpty()) return error(mt::kNoItem);
-    double quantity = 0;
+    if (!countedListUsable() || !writable(dat2)) return;
+    QString refused;  // a check's message, shown once the file is let go
+    Figures figures;
+    bool added = false;
     try {
-        quantity = ReadNumber(quantityText);
-    } catch (const NumberFault&) {
-        return error(mt::kQuantityRange);  // beyond any double: beyond 9999 too
-    }
-    if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return error(mt::kQuantityRange);
-    const auto q = static_cast<std::int32_t>(std::floor(quantity));
+        // Every check reads the list as the file holds it inside the write's own transaction:
+        // a row another program has just counted is merged into, a list it has emptied takes
+        // rows again, and nothing can come between the checks and the write.
+        database_->inTransaction([&] {
+            dat2.refresh();
+            figures = countedRows();
+            if (figures.count > kCountedRowLimit) return void(refused = mt::kListFull);
+            if (trimBlanks(name).isEmpty()) return void(refused = mt::kNoItem);
+            double quantity = 0;
+            try {
+                quantity = ReadNumber(quantityText);
+            } catch (const NumberFault&) {
+                return void(refused = mt::kQuantityRange);  // beyond any double: beyond 9999 too
+            }
+            if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return void(refused = mt::kQuantityRange);
+            const auto q = static_cast<std::int64_t>(std::floor(quantity));
 
-    const int found = ItemCount > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
-
-    const std::int64_t unit = (found >= 0 ? unitOf(found) : 0) + q;
-    if (unit > kInt32Max || std::int64_t{UnitTotal} + q > kInt32Max) return error(mt::kTotalTooLarge);
-    try {
-        const QStringList fields = {kCountedNameField, kUnitField};
-        if (found >= 0) dat2.saveRow(found, fields, {name, static_cast<qint32>(unit)});
-        else dat2.addRow(fields, {name, static_cast<qint32>(unit)});
+            const int found = figures.count > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
+            std::int64_t unit = q;
+            if (found >= 0) {
+                const QVariant stored = dat2.value(found, kUnitField);
+                const std::optional<std::int64_t> was = wholeQuantity(stored);
+                if (!was) return void(refused = mt::notWholeQuantity(name, stored));
+                // A quantity beyond what the program writes came from another program: the
+                // message names it, as a sum past 64 bits could not be stored at all.
+                if (__builtin_add_overflow(*was, q, &unit) || *was > kInt32Max || *was < kInt32Min)
+                    return void(refused = mt::rowTooLarge(name, stored));
+                if (unit > kInt32Max) return void(refused = mt::kTotalTooLarge);
+            }
+            if (figures.uncountable < 0 && figures.total + q > kInt32Max) return void(refused = mt::kTotalTooLarge);
+            // A row found already holds the name as the list shows it: only its quantity
+            // changes, and a name stored in other bytes keeps them.
+            if (found >= 0) dat2.saveRow(found, {kUnitField}, {static_cast<qlonglong>(unit)});
+            else dat2.addRow({kCountedNameField, kUnitField}, {name, static_cast<qlonglong>(unit)});
+            added = found < 0;
+            figures.total += q;
+        });
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault, name);
     }
-    countedWritten(ItemCount + (found >= 0 ? 0 : 1), std::int64_t{UnitTotal} + q);
+    if (!refused.isEmpty()) {
+        setCounters(countedRows());
+        ShowCounters();
+        return error(refused);
+    }
+    if (added) ++figures.count;
+    countedWritten(figures);
 }
 
 void Materials::deleteCurrentCounted() {
     if (!countedListUsable()) return;
     if (ItemCount < 1 || !dat2.hasCurrent()) return error(mt::kNoItemToDelete);
-    if (!dialogs_.question(mt::deleteQuestion(dat2.field(kCountedNameField).toString()), mt::kConfirmTitle)) return;
+    QString name;
+    try {
+        name = dat2.field(kCountedNameField).toString();
+    } catch (const DatabaseError& fault) {
+        return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat2, fault) : readFault(fault);
+    }
+    if (!writable(dat2)) return;
+    if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
     deleteCountedRows({dat2.currentRow()});
 }
 
@@ -404,14 +561,18 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty() || !countedListUsable()) return;
-    std::int64_t units = 0;
-    for (int row : rows) units += unitOf(row);
+    Figures figures = countedRows();
     try {
         dat2.deleteRows(rows);
+        for (int row : rows) {
+            const std::optional<std::int64_t> quantity = wholeQuantity(dat2.value(row, kUnitField));
+            if (quantity) figures.total -= *quantity;
+        }
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault);
     }
-    countedWritten(ItemCount - rows.size(), UnitTotal - units);
+    figures.count -= rows.size();
+    countedWritten(figures);
 }
 
 } // namespace vantor

@@ -44,6 +44,10 @@ inline constexpr double kGreatestQuantity = 9999;
 // Where the catalogue's input box stands on the screen, in twips.
 inline constexpr QPoint kAddNamePlace{3200, 3000};
 
+// A counted quantity as the list shows it: as stored, a whole number grouped ("1,502"), any
+// other number in the program's plain number text ("2.5", "9.3E+18"), text as text.
+QString quantityText(const QVariant& quantity);
+
 namespace materials_texts {
 inline const QString kErrorTitle = QStringLiteral("เงื่อนไขผิดพลาด");
 inline const QString kConfirmTitle = QStringLiteral("กรุณายืนยัน");
@@ -75,6 +79,16 @@ inline const QString kTotalTooLarge =
 inline const QString kCountersTooLarge = QStringLiteral(
     "รายการนับในฐานข้อมูลเกินกว่าที่โปรแกรมนับได้ (ไม่เกิน 32,767 รายการ และจำนวนรวมไม่เกิน 2,147,483,647) "
     "จึงเพิ่มหรือลบรายการนับไม่ได้");
+// A quantity as the file stores it, for a message: a number as the list shows it, text in
+// quotes, no value as such.
+QString storedQuantityText(const QVariant& quantity);
+// The counted list holds a quantity that is no whole number: the total cannot be counted.
+QString totalUncountable(const QString& name, const QVariant& quantity);
+// An add onto a row whose stored quantity is no whole number, or would pass the row's limit.
+QString notWholeQuantity(const QString& name, const QVariant& quantity);
+QString rowTooLarge(const QString& name, const QVariant& quantity);
+// The file was moved, removed or replaced while it was open.
+QString fileReplaced(const QString& path, const DatabaseError& fault);
 } // namespace materials_texts
 
 // The main window's materials: the catalogue (dat1, the groups 0 to 9 of table data1) and
@@ -138,22 +152,34 @@ private:
     bool listReady(DataSource& source);
     // The load's work: open, read both lists, count. False (after its message) on a fault.
     bool open();
+    void closeDatabase();
+    // The source's table takes writes; otherwise says why (false).
+    bool writable(DataSource& source);
     // The database is open, or was locked and opens now; otherwise says so (false).
     bool opened();
     // The database is open, the counters hold the list and its record set was read (a
     // failed re-read closes it, and the commands then say so rather than fail on it).
     bool countedListUsable();
-    // Sets the counters; a list beyond their widths makes them unusable (and says so).
-    void setCounters(std::int64_t count, std::int64_t total);
-    std::int64_t unitOf(int row) const;
-    // The counted list's rows and the sum of their quantities, as read.
-    std::pair<std::int64_t, std::int64_t> countedRows() const;
+    // The counted list as read: its rows, the sum of their quantities where every one is a
+    // whole number (none counting 0), else the first row whose quantity is not.
+    struct Figures {
+        std::int64_t count = 0;
+        __int128 total = 0;
+        int uncountable = -1;
+    };
+    Figures countedRows() const;
+    // Sets the counters; a list beyond their widths makes them unusable, one whose total cannot
+    // be counted shows no total (each says so once).
+    void setCounters(const Figures& figures);
+    // The file at the path is no longer the one open: the lists close, and the next list
+    // command opens the path afresh.
+    void closeReplaced(const DatabaseError& fault);
     // Reads a list again; the counted list's counters then take its figures. False when it
     // cannot be read (after a message unless quiet).
     bool reread(DataSource& source, bool quiet = false);
     // After a write of the counted list: the list read again gives the counters, or, when it
     // cannot be read, the figures the write made them.
-    void countedWritten(std::int64_t count, std::int64_t total);
+    void countedWritten(const Figures& figures);
 
     Dialogs& dialogs_;
     std::unique_ptr<Database> database_;
@@ -161,9 +187,15 @@ private:
     // False while the list as last counted is beyond what the counters hold: the labels then
     // show the true figures and the counted list takes no changes.
     bool countersValid_ = true;
-    // The file was locked by another program at the last open: the next command tries again.
+    // The last open failed in a way that may pass (a lock, a table renamed away, a file being
+    // replaced): the next command tries again.
     bool openAgain_ = false;
-    std::int64_t shownCount_ = 0, shownTotal_ = 0;
+    // The file was open once this run: any later failure to open it may pass.
+    bool openedOnce_ = false;
+    // The counted list holds a quantity that is no whole number: no total is shown.
+    bool totalUncountable_ = false;
+    std::int64_t shownCount_ = 0;
+    __int128 shownTotal_ = 0;
 };
 
 } // namespace vantor

@@ -212,11 +212,7 @@ std::vector<ControlRow> orderRows() {
     return rows;
 }
 
-QString unitText(const QVariant& value) {
-    bool ok = false;
-    const qlonglong unit = value.toLongLong(&ok);
-    return ok ? GroupedNumberText(unit) : value.toString();
-}
+QString unitText(const QVariant& value) { return quantityText(value); }
 
 } // namespace
 

@@ -281,16 +281,12 @@ TEST(SharedFile, ARowGoneSinceTheListWasReadIsNamedAsGone) {
         EXPECT_EQ(listed(m.dat1), fresh.catalogue(2));
         EXPECT_EQ(fresh.catalogue(2).size(), 151);
 
-        // The counted list: the merge finds ปูน as read (5), which the file no longer holds.
-        run.dialogs.calls.clear();
-        m.addCounted("ปูน", "1");
-        EXPECT_EQ(run.dialogs.messages(), QStringList{mt::kRowGone});
-        EXPECT_EQ(listed(m.dat2), fresh.counted());
-        EXPECT_EQ(counters(m), "3|157");
+        // The counted list: the merge goes to ปูน as the file holds it now (100), not as read.
         run.dialogs.calls.clear();
         m.addCounted("ปูน", "1");
         EXPECT_TRUE(run.dialogs.messages().isEmpty());
         EXPECT_EQ(fresh.counted(), QStringList({"ปูน|101", "หิน|7", "ทราย|50"}));
+        EXPECT_EQ(listed(m.dat2), fresh.counted());
         EXPECT_EQ(counters(m), "3|158");
     }
 }

@@ -358,8 +358,9 @@ TEST(DataSource, WritesGoToTheRowThatHoldsExactlyTheValues) {
     source.saveRow(3, {"Cement", 10});
     source.deleteRows({2});
     source.addRow({"O'Brien's '; DROP TABLE data2; --", 4});
+    // The fourth row itself, not the first row equal to it: each row is found by its own key.
     const std::vector<QVariantList> expected = {
-        {"cement", 1}, {"Cement", 10}, {"Cement", 2}, {"O'Brien's '; DROP TABLE data2; --", 4}};
+        {"cement", 1}, {"Cement", 2}, {"Cement", 10}, {"O'Brien's '; DROP TABLE data2; --", 4}};
     EXPECT_EQ(db.rows("data2"), expected);
 }
 

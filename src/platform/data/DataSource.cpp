@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Statement.h"
+#include "platform/data/ThaiCollation.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -55,27 +56,39 @@ std::optional<OrderedSelect> DataSource::orderedSelect(const QString& recordSour
     // says what is missing).
     const int name = select->fieldPosition();
     if (name < 0 || numberAffinity(types[name])) return std::nullopt;
+    select->key = rowKey(database_->handle(), select->table, select->fields).name;
     return select;
 }
 
 void DataSource::refresh() {
     close();
     if (!database_) throw DatabaseError("the data source has no database");
-    if (std::optional<OrderedSelect> ordered = orderedSelect(recordSource_)) {
+    std::optional<OrderedSelect> ordered = orderedSelect(recordSource_);
+    if (ordered && ordered->key.isEmpty()) {
+        // No key to find the rows by again later: read whole, for reading only.
+        readWhole(QStringLiteral("SELECT ") + quotedList(ordered->fields) + QStringLiteral(" FROM ") +
+                      quotedIdentifier(ordered->table) + ordered->condition(" WHERE"),
+                  false);
+        sortWholeRows(ordered->fieldPosition());
+    } else if (ordered) {
         placed_ = database_->thaiOrder().rows(*ordered);
-        rows_.assign(placed_.size(), QVariantList());
+        rows_.assign(placed_.size(), {});
         states_.assign(placed_.size(), RowState::NotRead);
         fieldNames_ = ordered->fields;
         ordered_ = std::move(ordered);
     } else if (isTableName(recordSource_)) {
         // The table's fields by name, as they are now: a read that names them reads the same
         // fields whatever another program does to the table meanwhile.
+        // Each row with its key, so that a write finds that row and no other.
         const QString table = quotedIdentifier(recordSource_.trimmed());
         const QStringList fields = tableFields(database_->handle(), recordSource_.trimmed());
-        readWhole(QStringLiteral("SELECT ") + (fields.isEmpty() ? QStringLiteral("*") : quotedList(fields)) +
-                  QStringLiteral(" FROM ") + table);
+        const QString key = fields.isEmpty() ? QString() : rowKey(database_->handle(), recordSource_.trimmed(), fields).name;
+        const QString named = fields.isEmpty() ? QStringLiteral("*") : quotedList(fields);
+        readWhole(QStringLiteral("SELECT ") + (key.isEmpty() ? named : key + QStringLiteral(", ") + named) +
+                      QStringLiteral(" FROM ") + table,
+                  !key.isEmpty());
     } else {
-        readWhole(recordSource_);
+        readWhole(recordSource_, false);
     }
     for (const QString& required : requiredFields_) {
         if (fieldPosition(required) >= 0) continue;
@@ -88,25 +101,46 @@ void DataSource::refresh() {
     setCurrent(rows_.empty() ? -1 : 0);
 }
 
-void DataSource::readWhole(const QString& select) {
+void DataSource::readWhole(const QString& select, bool keyed) {
     Statement query(database_->handle(), select);
-    std::vector<QVariantList> rows;
+    const int first = keyed ? 1 : 0;
+    std::vector<std::vector<StoredValue>> rows;
+    std::vector<OrderedRow> placed;
     while (query.step()) {
-        QVariantList row;
         const int columns = query.columns();
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i) row.push_back(query.value(i));
+        if (keyed) placed.push_back({query.integer(0), query.valuesHash(first, columns - first)});
+        std::vector<StoredValue> row;
+        row.reserve(static_cast<size_t>(columns - first));
+        for (int i = first; i < columns; ++i) row.push_back(query.stored(i));
         rows.push_back(std::move(row));
     }
     // The names as the statement ran: the engine prepares it again when the schema changed.
-    fieldNames_ = query.columnNames();
-    for (QVariantList& row : rows) row.resize(fieldNames_.size());
+    fieldNames_ = query.columnNames().mid(first);
+    for (std::vector<StoredValue>& row : rows) row.resize(static_cast<size_t>(fieldNames_.size()));
     rows_ = std::move(rows);
+    placed_ = std::move(placed);
     states_.assign(rows_.size(), RowState::Read);
 }
 
+void DataSource::sortWholeRows(int position) {
+    std::vector<size_t> order(rows_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<QString> names(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) names[i] = rows_[i][static_cast<size_t>(position)].shown().toString();
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const bool noA = rows_[a][static_cast<size_t>(position)].isNull(), noB = rows_[b][static_cast<size_t>(position)].isNull();
+        if (noA || noB) return noA && !noB;
+        return compareThai(names[a], names[b]) < 0;
+    });
+    std::vector<std::vector<StoredValue>> sorted;
+    sorted.reserve(rows_.size());
+    for (size_t i : order) sorted.push_back(std::move(rows_[i]));
+    rows_ = std::move(sorted);
+}
+
 void DataSource::prepare(const QString& recordSource) const {
-    if (const std::optional<OrderedSelect> ordered = orderedSelect(recordSource)) database_->thaiOrder().prepare(*ordered);
+    const std::optional<OrderedSelect> ordered = orderedSelect(recordSource);
+    if (ordered && !ordered->key.isEmpty()) database_->thaiOrder().prepare(*ordered);
 }
 
 void DataSource::close() {
@@ -138,11 +172,13 @@ QVariant DataSource::field(int position) const {
     return value(current_, position);
 }
 
-QVariant DataSource::value(int row, int position) const {
+QVariant DataSource::value(int row, int position) const { return stored(row, position).shown(); }
+
+const StoredValue& DataSource::stored(int row, int position) const {
     if (row < 0 || row >= rowCount() || position < 0 || position >= fieldCount())
         throw DatabaseError("no such row or field");
     ensureRead(row);
-    return rows_[static_cast<size_t>(row)][position];
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(position)];
 }
 
 DataSource::RowState DataSource::rowState(int row) const {
@@ -196,23 +232,30 @@ void DataSource::readBatch(int row) const {
         if (states_[static_cast<size_t>(r)] == RowState::NotRead) wanted.push_back(r);
     const int fields = fieldCount();
     try {
-        Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" NOT INDEXED WHERE rowid IN (") +
+        Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" NOT INDEXED WHERE ") + ordered_->key +
+                                                                 QStringLiteral(" IN (") +
                                                                  placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')')));
         for (size_t i = 0; i < wanted.size(); ++i) query.bind(static_cast<int>(i) + 1, placed_[static_cast<size_t>(wanted[i])].rowid);
         struct Found {
-            size_t hash;
-            QVariantList values;
+            size_t hash = 0;
+            bool twice = false;
+            std::vector<StoredValue> values;
         };
         std::unordered_map<qint64, Found> found;
         while (query.step()) {
             Found& f = found[query.integer(0)];
+            // A key met twice finds no one row: neither is taken for the row placed there.
+            if (!f.values.empty()) {
+                f.twice = true;
+                continue;
+            }
             f.hash = query.valuesHash(1, fields);
-            for (int i = 1; i <= fields; ++i) f.values.push_back(query.value(i));
+            for (int i = 1; i <= fields; ++i) f.values.push_back(query.stored(i));
         }
         for (int r : wanted) {
             const OrderedRow& placed = placed_[static_cast<size_t>(r)];
             const auto it = found.find(placed.rowid);
-            const bool same = it != found.end() && it->second.hash == placed.rowHash;
+            const bool same = it != found.end() && !it->second.twice && it->second.hash == placed.rowHash;
             states_[static_cast<size_t>(r)] = same ? RowState::Read : RowState::Gone;
             if (same) rows_[static_cast<size_t>(r)] = std::move(it->second.values);
         }
@@ -257,38 +300,51 @@ QString DataSource::writeTable() const {
     return match.captured(1);
 }
 
-// The table as a statement names it that finds an ordered select's rows by rowid: an index on
-// the field of the select's condition would have the engine walk the whole group instead.
-QString DataSource::byRowid(const QString& table) const {
+// The table as a statement names it that finds a row by its key: an index on the field of an
+// ordered select's condition would have the engine walk the whole group instead.
+QString DataSource::byKey(const QString& table) const {
     return quotedIdentifier(table) + (ordered_ ? QStringLiteral(" NOT INDEXED") : QString());
 }
 
-// The table row a write goes to: for an ordered select the row itself, by its rowid; else the
-// first table row, in the table's order, whose every field equals the record-set row's
-// exactly (rows equal in every field cannot be told apart, so which of them is found matters
-// not). Either way the row must still hold the values read (text compared character for
-// character, whatever the field's collation).
-QString DataSource::rowMatch(const QString& table) const {
+QString DataSource::writeKey(const QString& table) const {
+    const RowKey key = rowKey(database_->handle(), table, tableFields(database_->handle(), table));
+    if (!key.usable()) throw DatabaseError::noRowKey(table, key.lack);
+    return key.name;
+}
+
+// The table row a write goes to: the row itself, by its key, when the rows were read with
+// theirs; else the first table row, in the key's order, whose every field equals the record-set
+// row's exactly (rows equal in every field cannot be told apart, so which of them is found
+// matters not). Either way the row must still hold the values read, each compared as stored.
+QString DataSource::rowMatch(const QString& table, const QString& key) const {
     QStringList tests;
     for (const QString& name : fieldNames_) tests.push_back(quotedIdentifier(name) + QStringLiteral(" IS ? COLLATE BINARY"));
-    if (ordered_) return QStringLiteral("rowid = ? AND ") + tests.join(QStringLiteral(" AND ")) + ordered_->condition(" AND");
-    return QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 ORDER BY rowid LIMIT 1)")
-        .arg(quotedIdentifier(table), tests.join(QStringLiteral(" AND ")));
+    const QString all = tests.join(QStringLiteral(" AND "));
+    if (!placed_.empty()) return key + QStringLiteral(" = ? AND ") + all + (ordered_ ? ordered_->condition(" AND") : QString());
+    return QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1)").arg(key, quotedIdentifier(table), all);
 }
 
 void DataSource::bindRow(Statement& statement, int row, int first) const {
     ensureRead(row);
-    const QVariantList& values = rows_[static_cast<size_t>(row)];
-    if (ordered_) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
-    for (int i = 0; i < values.size(); ++i) statement.bind(first + i, values[i]);
+    const std::vector<StoredValue>& values = rows_[static_cast<size_t>(row)];
+    if (!placed_.empty()) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
+    for (size_t i = 0; i < values.size(); ++i) statement.bind(first + static_cast<int>(i), values[i]);
 }
 
-void DataSource::unchanged(const QString& table, int row) const {
-    Statement still(database_->handle(), QStringLiteral("SELECT 1 FROM ") + byRowid(table) + QStringLiteral(" WHERE ") +
-                                             rowMatch(table));
+void DataSource::unchanged(const QString& table, const QString& key, int row) const {
+    Statement still(database_->handle(), QStringLiteral("SELECT 1 FROM ") + byKey(table) + QStringLiteral(" WHERE ") +
+                                             rowMatch(table, key));
     bindRow(still, row, 1);
     if (!still.step()) throw gone();
     throw DatabaseError("the file passed over the write", DatabaseError::Cause::Ignored);
+}
+
+// Whether the row of the key is in the table: a write is read back before it counts as made.
+bool DataSource::holdsKey(const QString& table, const QString& key, qint64 value) const {
+    Statement back(database_->handle(), QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table) +
+                                            QStringLiteral(" NOT INDEXED WHERE ") + key + QStringLiteral(" = ?"));
+    back.bind(1, value);
+    return back.step();
 }
 
 // A write between the kept order's two calls. A write that fails, or that changed no row,
@@ -328,35 +384,47 @@ void DataSource::addRow(const QStringList& names, const QVariantList& values) {
     if (!open_ || names.size() != values.size()) throw DatabaseError("no record set to add a row to");
     const QStringList fields = namedFields(names);
     const QString table = writeTable();
+    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
+    qint64 added = 0;
     write(table, [&] {
-        Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(quotedIdentifier(table), quotedList(fields),
-                                      placeholders(static_cast<int>(values.size()))));
-        for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
-        insert.run();
-        // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
-        // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
-        if (sqlite3_changes64(db) == 0) throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
+        database_->inTransaction([&] {
+            Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(quotedIdentifier(table), quotedList(fields),
+                                          placeholders(static_cast<int>(values.size()))));
+            for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+            insert.run();
+            // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
+            // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
+            if (sqlite3_changes64(db) == 0) throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
+            added = sqlite3_last_insert_rowid(db);
+            // A trigger of the file may have taken the row away again.
+            if (!holdsKey(table, key, added)) throw DatabaseError("the file's rules removed the new row", DatabaseError::Cause::Ignored);
+        });
     });
-    database_->thaiOrder().afterWrite(table, {}, {sqlite3_last_insert_rowid(db)});
+    database_->thaiOrder().afterWrite(table, {}, {added});
 }
 
 void DataSource::saveRow(int row, const QStringList& names, const QVariantList& values) {
     if (!open_ || row < 0 || row >= rowCount() || names.size() != values.size()) throw DatabaseError("no such row to save");
     const QStringList fields = namedFields(names);
     const QString table = writeTable();
+    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
     QStringList sets;
     for (const QString& field : fields) sets.push_back(quotedIdentifier(field) + QStringLiteral(" = ?"));
     write(table, [&] {
-        Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(byRowid(table), sets.join(QLatin1Char(',')), rowMatch(table)));
-        for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
-        bindRow(update, row, static_cast<int>(values.size()) + 1);
-        update.run();
-        if (sqlite3_changes64(db) == 0) unchanged(table, row);
+        database_->inTransaction([&] {
+            Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(byKey(table), sets.join(QLatin1Char(',')), rowMatch(table, key)));
+            for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
+            bindRow(update, row, static_cast<int>(values.size()) + 1);
+            update.run();
+            if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
+            if (!placed_.empty() && !holdsKey(table, key, placed_[static_cast<size_t>(row)].rowid))
+                throw DatabaseError("the file's rules removed the row written", DatabaseError::Cause::Ignored);
+        });
     });
-    if (!ordered_) return database_->thaiOrder().afterWrite(table, 1);
+    if (placed_.empty()) return database_->thaiOrder().afterWrite(table, 1);
     const qint64 rowid = placed_[static_cast<size_t>(row)].rowid;
     database_->thaiOrder().afterWrite(table, {rowid}, {rowid});
 }
@@ -369,20 +437,21 @@ void DataSource::deleteRows(const QList<int>& rows) {
     for (int row : unique)
         if (row < 0 || row >= rowCount()) throw DatabaseError("no such row to delete");
     const QString table = writeTable();
+    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
     write(table, [&] {
         database_->inTransaction([&] {
-            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byRowid(table), rowMatch(table)));
+            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
             for (int row : unique) {
                 sqlite3_reset(remove.handle());
                 bindRow(remove, row, 1);
                 remove.run();
-                if (sqlite3_changes64(db) != 1) unchanged(table, row);
+                if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
             }
         });
     });
     ThaiOrder& order = database_->thaiOrder();
-    if (!ordered_) return order.afterWrite(table, unique.size());
+    if (placed_.empty()) return order.afterWrite(table, unique.size());
     std::vector<qint64> removed;
     for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);
     order.afterWrite(table, removed, {});

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 #include "platform/data/ThaiOrder.h"
 
 namespace vantor {
-
-class Statement;
 
 // A bound data source: a database, a record source (a select text or a table name) and the
 // record set that the record source yields, with a current row. Fields are read and written
@@ -78,10 +77,13 @@ public:
     void moveNext();
     void moveTo(int row);
 
-    // A field of the current row (throws DatabaseError without one) or of any row. A row
-    // that is gone throws with the cause Gone; one that cannot be read throws why.
+    // A field of the current row (throws DatabaseError without one) or of any row, as the
+    // program shows it (StoredValue::shown). A row that is gone throws with the cause Gone;
+    // one that cannot be read throws why.
     QVariant field(int position) const;
     QVariant value(int row, int position) const;
+    // The value exactly as the file stores it.
+    const StoredValue& stored(int row, int position) const;
     // The same by the field's name (letter case ignored).
     QVariant field(const QString& name) const { return field(fieldPosition(name)); }
     QVariant value(int row, const QString& name) const { return value(row, fieldPosition(name)); }
@@ -106,9 +108,17 @@ public:
     // be given later (an ordered select; any other text is passed over).
     void prepare(const QString& recordSource) const;
 
+    // Writes go to the record source's table, each row found by the table's own key (RowKey)
+    // and only while it still holds exactly the values read; a table without a key throws
+    // NoRowKey and nothing is tried. Each write runs in a transaction (a savepoint of one
+    // the caller began) and must change exactly the rows meant, else it is rolled back.
+    //
     // Adds a row with the given values for the first fields by position, or for the named
-    // fields, the others at the table's defaults.
+    // fields, the others at the table's defaults. The row is read back: one that the file's
+    // rules took away again throws Ignored.
     void addRow(const QVariantList& values);
+    // Throws NoRowKey when the record source's table has no key to write by.
+    void requireWritable() const { writeKey(writeTable()); }
     void addRow(const QStringList& fields, const QVariantList& values);
     // Writes the given values into the first fields of a row of the record set, or into the
     // named fields.
@@ -126,22 +136,29 @@ signals:
     void rowsRetried();
 
 private:
-    // The record source as an ordered select of a text field, with the table's fields.
+    // The record source as an ordered select of a text field, with the table's fields and
+    // its key (empty when the table has none).
     std::optional<OrderedSelect> orderedSelect(const QString& recordSource) const;
-    void readWhole(const QString& select);
+    // Reads every row of the select; with `keyed`, its first column is the row's key.
+    void readWhole(const QString& select, bool keyed);
+    // A table without a key, read whole: its rows in Thai order of the field at the position.
+    void sortWholeRows(int position);
+    // The table's key as the file defines it now; throws NoRowKey without one.
+    QString writeKey(const QString& table) const;
     void ensureRead(int row) const;
     void readBatch(int row) const;
     void setCurrent(int row);
     QString writeTable() const;
-    QString byRowid(const QString& table) const;
+    QString byKey(const QString& table) const;
     // The condition that finds the table row holding exactly the values of a record-set row.
-    QString rowMatch(const QString& table) const;
+    QString rowMatch(const QString& table, const QString& key) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;
     void write(const QString& table, const std::function<void()>& body) const;
     // The named fields of the record set, as the table spells them; throws when one is missing.
     QStringList namedFields(const QStringList& fields) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
-    [[noreturn]] void unchanged(const QString& table, int row) const;
+    [[noreturn]] void unchanged(const QString& table, const QString& key, int row) const;
+    bool holdsKey(const QString& table, const QString& key, qint64 value) const;
 
     const Database* database_ = nullptr;
     QString recordSource_;
@@ -149,10 +166,12 @@ private:
     bool open_ = false;
     QStringList fieldNames_;
     // The record set's rows; an ordered select's are read when first asked for.
-    mutable std::vector<QVariantList> rows_;
+    mutable std::vector<std::vector<StoredValue>> rows_;
     mutable std::vector<RowState> states_;
     mutable std::optional<DatabaseError> readFailure_;
     std::optional<OrderedSelect> ordered_;
+    // Each row's key and the hash of the values it was read or placed with; empty when the
+    // rows were read without a key.
     std::vector<OrderedRow> placed_;
     int current_ = -1;
 };

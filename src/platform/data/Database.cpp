@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vantor {
@@ -61,6 +62,26 @@ DatabaseError DatabaseError::missingField(const QString& table, const QString& f
     return error;
 }
 
+DatabaseError DatabaseError::noRowKey(const QString& table, KeyLack lack) {
+    DatabaseError error(("table " + table + " has no key to find its rows by").toStdString(), Cause::NoRowKey);
+    error.table_ = table;
+    error.keyLack_ = lack;
+    return error;
+}
+
+RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields) {
+    using Lack = DatabaseError::KeyLack;
+    Statement kind(db, QStringLiteral("SELECT type, wr FROM pragma_table_list(?)"));
+    kind.bind(1, QVariant(table));
+    if (kind.step()) {
+        if (kind.text(0) == u"view") return {QString(), Lack::View};
+        if (kind.integer(1) != 0) return {QString(), Lack::WithoutRowid};
+    }
+    for (const char* name : {"rowid", "_rowid_", "oid"})
+        if (!fields.contains(QLatin1String(name), Qt::CaseInsensitive)) return {QLatin1String(name), Lack::None};
+    return {QString(), Lack::Shadowed};
+}
+
 DatabaseError DatabaseError::fromEngineWords(const std::string& what, const QString& engineText) {
     // The engine's words for a missing table or field: "no such table: t", "no such column: f",
     // "table t has no column named f".
@@ -79,6 +100,10 @@ DatabaseError DatabaseError::fromEngineWords(const std::string& what, const QStr
 DatabaseError databaseError(const QString& what, int code, const QString& engineText) {
     using Cause = DatabaseError::Cause;
     const std::string text = (what + QStringLiteral(": ") + engineText).toStdString();
+    // A file moved or removed under the connection; one replaced by a file of another text
+    // encoding, which the engine meets as if it were attached.
+    if (code == SQLITE_READONLY_DBMOVED || engineText.contains(QLatin1String("must use the same text encoding")))
+        return DatabaseError(text, Cause::Replaced, engineText);
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return DatabaseError(text, Cause::Locked, engineText);
@@ -92,21 +117,24 @@ DatabaseError databaseError(const QString& what, int code, const QString& engine
     }
 }
 
-// The lock wait of one connection, across the statements of one user command.
+// The lock wait of one connection, across the statements of one user command. A command's
+// budget counts the time actually spent waiting, not the time since its first lock: a message
+// the user reads meanwhile takes nothing of it.
 struct Database::LockWait {
     using Clock = std::chrono::steady_clock;
     static constexpr auto kGrace = std::chrono::milliseconds(50);
-    bool started = false, spent = false;
+    bool spent = false;
+    Clock::duration waited{};   // of the command's budget
     int brief = 0;             // BriefWaits alive
     bool briefSpent = false;   // a brief wait ran out: the next ones give up at once
-    Clock::time_point deadline, graceEnd;
+    Clock::time_point graceEnd;
 
     // The engine's busy handler: 1 to try again, 0 to give up. count is 0 at the first call
     // for a lock met by a statement.
     static int onBusy(void* self, int count) {
         auto& wait = *static_cast<LockWait*>(self);
         const Clock::time_point now = Clock::now();
-        Clock::time_point end;
+        Clock::duration left;
         if (wait.brief > 0) {
             if (wait.briefSpent) return 0;
             if (count == 0) wait.graceEnd = now + std::chrono::milliseconds(kBriefWaitMs);
@@ -114,25 +142,22 @@ struct Database::LockWait {
                 wait.briefSpent = true;
                 return 0;
             }
-            end = wait.graceEnd;
+            left = wait.graceEnd - now;
         } else if (wait.spent) {
             if (count == 0) wait.graceEnd = now + kGrace;
-            end = wait.graceEnd;
+            left = wait.graceEnd - now;
         } else {
-            if (!wait.started) {
-                wait.started = true;
-                wait.deadline = now + std::chrono::milliseconds(kLockWaitMs);
-            }
-            end = wait.deadline;
+            left = std::chrono::milliseconds(kLockWaitMs) - wait.waited;
         }
-        if (now >= end) {
+        if (left <= Clock::duration::zero()) {
             wait.spent = true;
             return 0;
         }
         // Short sleeps first, as the engine's own handler does: most locks last a moment.
         static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50};
         const auto step = std::chrono::milliseconds(kSteps[std::min<size_t>(static_cast<size_t>(count), std::size(kSteps) - 1)]);
-        std::this_thread::sleep_for(std::min<Clock::duration>(step, end - now));
+        std::this_thread::sleep_for(std::min<Clock::duration>(step, left));
+        if (wait.brief == 0 && !wait.spent) wait.waited += Clock::now() - now;
         return 1;
     }
 };
@@ -165,7 +190,7 @@ Database::BriefWaits::~BriefWaits() {
 }
 
 void Database::newCommand() const {
-    lockWait_->started = false;
+    lockWait_->waited = {};
     lockWait_->spent = false;
     lockWait_->briefSpent = false;
 }
@@ -201,6 +226,9 @@ std::unique_ptr<Database> Database::open(const QString& path) {
         throw databaseError(QStringLiteral("cannot open ") + path, db.lastError());
     }
     database->handle_ = sqliteHandle(db);
+    // A double-quoted name that names no field must be named missing, not read as a text.
+    sqlite3_db_config(database->handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(database->handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_handler(database->handle_, &LockWait::onBusy, database->lockWait_.get());
     registerThaiCollation(db);
     // The file is read only when first needed: read its schema now, so that a file that is
@@ -211,6 +239,11 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     probe.finish();
     // To the engine a file of no bytes is an empty database; to the user it is no database.
     if (file.size() == 0) throw DatabaseError((path + " is empty").toStdString(), Cause::Empty);
+    struct stat identity {};
+    if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &identity) == 0) {
+        database->device_ = static_cast<quint64>(identity.st_dev);
+        database->inode_ = static_cast<quint64>(identity.st_ino);
+    }
     database->order_ = std::make_unique<ThaiOrder>(database->handle_, file.absoluteFilePath());
     return database;
 }
@@ -273,20 +306,58 @@ void Database::requireTable(const QString& table, int fields, const QStringList&
     if (present.size() < fields) throw DatabaseError::missingField(table, QString(), static_cast<int>(present.size()) + 1, QString());
 }
 
+namespace {
+void execute(sqlite3* db, const char* sql) { Statement(db, QString::fromLatin1(sql)).run(); }
+} // namespace
+
 void Database::inTransaction(const std::function<void()>& body) const {
-    QSqlDatabase db = connection();
-    if (!db.transaction()) throw databaseError(QStringLiteral("cannot begin a transaction"), db.lastError());
+    const bool outermost = sqlite3_get_autocommit(handle_) != 0;
+    // The order computed ahead reads the file on a connection of its own: a transaction that
+    // holds the file for writing would wait on it at its commit, and it on a test's writer.
+    if (outermost) order_->beforeWrite();
+    execute(handle_, outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT vantor_write");
+    const auto undo = [&] {
+        try {
+            if (outermost) execute(handle_, "ROLLBACK");
+            else {
+                execute(handle_, "ROLLBACK TO vantor_write");
+                execute(handle_, "RELEASE vantor_write");
+            }
+        } catch (const DatabaseError&) {
+            // The engine rolls back by itself after the faults that end a transaction.
+        }
+        if (outermost && sqlite3_get_autocommit(handle_) == 0) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The kept orders may hold a row the rollback took away again.
+        order_->forgetWrites();
+    };
+    const auto finish = [&] {
+        try {
+            execute(handle_, outermost ? "COMMIT" : "RELEASE vantor_write");
+        } catch (const DatabaseError&) {
+            undo();
+            throw;
+        }
+    };
     try {
         body();
+    } catch (const DatabaseError& fault) {
+        if (fault.cause() != DatabaseError::Cause::Ignored) {
+            undo();
+            throw;
+        }
+        finish();
+        throw;
     } catch (...) {
-        db.rollback();
+        undo();
         throw;
     }
-    if (!db.commit()) {
-        const QSqlError error = db.lastError();
-        db.rollback();
-        throw databaseError(QStringLiteral("cannot commit"), error);
-    }
+    finish();
+}
+
+bool Database::stillAtPath() const {
+    struct stat identity {};
+    if (::stat(QFile::encodeName(QFileInfo(path_).absoluteFilePath()).constData(), &identity) != 0) return false;
+    return static_cast<quint64>(identity.st_dev) == device_ && static_cast<quint64>(identity.st_ino) == inode_;
 }
 
 } // namespace vantor

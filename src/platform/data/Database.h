@@ -34,7 +34,11 @@ public:
         Refused,       // the file's own rules refused the write (a constraint, a trigger's RAISE)
         Ignored,       // the file's own rules passed over the write: nothing changed
         Gone,          // the row is no longer in the file as it was read
+        NoRowKey,      // table() has no key to find a row by (rowKeyLack() says why): no write is tried
+        Replaced,      // the file was moved, removed or replaced under the open connection
     };
+    // Why a table has no key of its own to find its rows by.
+    enum class KeyLack { None, View, WithoutRowid, Shadowed };
 
     explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, QString engineText = {})
         : std::runtime_error(what), cause_(cause), engineText_(std::move(engineText)) {}
@@ -45,6 +49,7 @@ public:
     // the first position it lacks).
     static DatabaseError missingField(const QString& table, const QString& field, int fieldNumber,
                                       const QString& engineText);
+    static DatabaseError noRowKey(const QString& table, KeyLack lack);
 
     Cause cause() const { return cause_; }
     // The engine's own words for the fault; empty when the program found it itself.
@@ -52,12 +57,24 @@ public:
     const QString& table() const { return table_; }
     const QString& field() const { return field_; }
     int fieldNumber() const { return fieldNumber_; }
+    KeyLack keyLack() const { return keyLack_; }
 
 private:
     Cause cause_ = Cause::Other;
     QString engineText_, table_, field_;
     int fieldNumber_ = 0;
+    KeyLack keyLack_ = KeyLack::None;
 };
+
+// How the rows of a table are found: by the first of rowid, _rowid_ and oid that no field of
+// the table shadows. A view, a WITHOUT ROWID table and a table whose fields shadow all three
+// have none (name empty, lack saying why).
+struct RowKey {
+    QString name;
+    DatabaseError::KeyLack lack = DatabaseError::KeyLack::None;
+    bool usable() const { return !name.isEmpty(); }
+};
+RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields);
 
 // A table or field name as SQL writes it, in double quotes, a quote inside doubled: the
 // name stays one name whatever characters it holds.
@@ -128,9 +145,16 @@ public:
     // program's own names, without "]").
     void requireTable(const QString& table, int fields, const QStringList& named = {}) const;
 
-    // Runs body inside one transaction: committed when body returns, rolled back when it
-    // throws (the exception goes on).
+    // Runs body inside one transaction that holds the file for writing from its start (BEGIN
+    // IMMEDIATE), so that what body reads is what it writes on: committed when body returns,
+    // rolled back when it throws (the exception goes on). A body that throws Ignored is
+    // committed all the same: what the file's own rules did in its place stands. Inside
+    // another transaction it is a savepoint of it.
     void inTransaction(const std::function<void()>& body) const;
+
+    // Whether the path still names the file this connection opened: another program may have
+    // moved, removed or replaced it while it was open.
+    bool stillAtPath() const;
 
     // The Thai order of the ordered record sources read from this file, kept for the session.
     ThaiOrder& thaiOrder() const { return *order_; }
@@ -140,6 +164,8 @@ private:
 
     QString path_;
     QString connectionName_;
+    // The opened file's identity (device, inode) as the path named it at the open.
+    quint64 device_ = 0, inode_ = 0;
     sqlite3* handle_ = nullptr;
     std::unique_ptr<LockWait> lockWait_;
     std::unique_ptr<ThaiOrder> order_;

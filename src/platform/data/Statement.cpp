@@ -18,7 +18,39 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
 Statement::~Statement() { sqlite3_finalize(statement_); }
 
 void Statement::fail(int rc) const {
-    throw databaseError(QStringLiteral("database statement"), rc, QString::fromUtf8(sqlite3_errmsg(db_)));
+    // The extended code tells apart what the primary one does not (a file moved under the
+    // connection is READONLY_DBMOVED).
+    const int extended = sqlite3_extended_errcode(db_);
+    throw databaseError(QStringLiteral("database statement"), (extended & 0xff) == (rc & 0xff) ? extended : rc,
+                        QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+QVariant StoredValue::shown() const {
+    switch (type) {
+    case Type::Null: return {};
+    case Type::Integer: return QVariant(static_cast<qlonglong>(integer));
+    case Type::Real: return QVariant(real);
+    case Type::Text:
+    case Type::Blob: return QVariant(QString::fromUtf8(bytes));
+    }
+    return {};
+}
+
+void Statement::bind(int index, const StoredValue& value) {
+    using Type = StoredValue::Type;
+    switch (value.type) {
+    case Type::Null: sqlite3_bind_null(statement_, index); return;
+    case Type::Integer: sqlite3_bind_int64(statement_, index, value.integer); return;
+    case Type::Real: sqlite3_bind_double(statement_, index, value.real); return;
+    case Type::Text:
+        sqlite3_bind_text64(statement_, index, value.bytes.constData(), static_cast<sqlite3_uint64>(value.bytes.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    case Type::Blob:
+        sqlite3_bind_blob64(statement_, index, value.bytes.constData(), static_cast<sqlite3_uint64>(value.bytes.size()),
+                            SQLITE_TRANSIENT);
+        return;
+    }
 }
 
 void Statement::bind(int index, qint64 value) { sqlite3_bind_int64(statement_, index, value); }
@@ -74,17 +106,33 @@ QStringView Statement::text(int column) const {
     return QStringView(units, sqlite3_column_bytes16(statement_, column) / 2);
 }
 
-QVariant Statement::value(int column) const {
+StoredValue Statement::stored(int column) const {
+    using Type = StoredValue::Type;
+    StoredValue value;
     switch (sqlite3_column_type(statement_, column)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        value.type = Type::Integer;
+        value.integer = sqlite3_column_int64(statement_, column);
+        break;
+    case SQLITE_FLOAT:
+        value.type = Type::Real;
+        value.real = sqlite3_column_double(statement_, column);
+        break;
     case SQLITE_BLOB: {
+        value.type = Type::Blob;
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement_, column)));
+        value.bytes = QByteArray(bytes, sqlite3_column_bytes(statement_, column));
+        break;
     }
-    default: return QVariant(text(column).toString());
+    default: {
+        value.type = Type::Text;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        value.bytes = QByteArray(bytes, sqlite3_column_bytes(statement_, column));
+        break;
     }
+    }
+    return value;
 }
 
 size_t Statement::valuesHash(int first, int count) const {
@@ -108,7 +156,13 @@ size_t Statement::valuesHash(int first, int count) const {
             mix(qHash(QByteArrayView(bytes, sqlite3_column_bytes(statement_, column))));
             break;
         }
-        default: mix(qHash(text(column))); break;
+        default: {
+            // The stored bytes, not a decoding of them: two names that differ only in bytes
+            // that are no UTF-8 are two names.
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+            mix(qHash(QByteArrayView(bytes, sqlite3_column_bytes(statement_, column))) ^ 0x5bd1e995u);
+            break;
+        }
         }
     }
     return hash;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,6 +10,23 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vantor {
+
+// A value as the engine stored it: its type and its bytes. Text keeps the file's own bytes,
+// valid UTF-8 or not (a name written by a program of the old single-byte Thai encoding), so
+// that a write that compares or keeps the value binds back exactly what was read.
+struct StoredValue {
+    enum class Type : quint8 { Null, Integer, Real, Text, Blob };
+    Type type = Type::Null;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray bytes;  // Text and Blob
+
+    bool isNull() const { return type == Type::Null; }
+    // The value as the program shows and compares it: no value, a whole number, a number, or
+    // text (a BLOB's bytes read as UTF-8; bytes that are no UTF-8 show as replacement marks).
+    QVariant shown() const;
+    bool operator==(const StoredValue&) const = default;
+};
 
 // One statement on a raw connection. The data layer reads through it rather than through
 // QSqlQuery: rows are read without a value object per field where that matters, and the
@@ -25,6 +43,8 @@ public:
     void bind(int index, qint64 value);
     // Binds a value as the program holds it: NULL, a whole number, a number, text or bytes.
     void bind(int index, const QVariant& value);
+    // Binds a value exactly as it was read: same type, same bytes.
+    void bind(int index, const StoredValue& value);
 
     // Steps to the next row: true on a row, false at the end; a fault throws DatabaseError.
     bool step();
@@ -35,7 +55,8 @@ public:
     bool isNull(int column) const;
     qint64 integer(int column) const;
     QStringView text(int column) const;  // valid until the next step
-    QVariant value(int column) const;
+    QVariant value(int column) const { return stored(column).shown(); }
+    StoredValue stored(int column) const;
     // The hash of the values of `count` columns from `first`, their types included: a row
     // read again holds the same values exactly when its hash is the same (as far as a hash
     // can tell). Takes each value as the engine holds it, before any conversion.

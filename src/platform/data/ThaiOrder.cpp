@@ -19,13 +19,20 @@ namespace {
 
 // Whether key holds the name key of the statement's column already (a row without a name
 // gets its key at once); if not, name and hash say what to compute it from.
-bool keyCurrent(const Statement& statement, int column, ThaiOrder::Key& key, QStringView& name, size_t& hash) {
+// A name stored as bytes (a BLOB) is read as UTF-8 into `decoded`, as the lists show it.
+bool keyCurrent(const Statement& statement, int column, ThaiOrder::Key& key, QStringView& name, size_t& hash,
+                QString& decoded) {
     if (statement.isNull(column)) {
         key.bytes.clear();
         key.nameHash = kNoName;
         return true;
     }
-    name = statement.text(column);
+    if (sqlite3_column_type(statement.handle(), column) == SQLITE_BLOB) {
+        decoded = statement.value(column).toString();
+        name = decoded;
+    } else {
+        name = statement.text(column);
+    }
     hash = nameHash(name);
     return !key.bytes.empty() && key.nameHash == hash;
 }
@@ -100,6 +107,7 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
     std::vector<Entry> entries;
     PendingKeys pending;
     QStringView name;
+    QString decoded;
     size_t hash = 0;
     while (statement.step()) {
         const qint64 rowid = statement.integer(0);
@@ -107,7 +115,7 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
         const size_t rowHash = statement.valuesHash(1, fields);
         ThaiOrder::Key& key = keys[rowid];
         key.pass = pass;
-        if (!keyCurrent(statement, nameAt, key, name, hash)) pending.add(key, name, hash);
+        if (!keyCurrent(statement, nameAt, key, name, hash, decoded)) pending.add(key, name, hash);
         entries.push_back({&key, rowid, rowHash, 0});
     }
     pending.compute();
@@ -149,7 +157,7 @@ int OrderedSelect::fieldPosition() const {
 }
 
 QString OrderedSelect::rowsQuery(const QString& restriction) const {
-    return QStringLiteral("SELECT rowid, ") + quotedList(fields) + QStringLiteral(" FROM ") + quotedIdentifier(table) + restriction +
+    return QStringLiteral("SELECT ") + key + QStringLiteral(", ") + quotedList(fields) + QStringLiteral(" FROM ") + quotedIdentifier(table) + restriction +
            condition(restriction.isEmpty() ? " WHERE" : " AND");
 }
 
@@ -201,7 +209,7 @@ void ThaiOrder::letGoneKeysGo(Column& c, const OrderedSelect& select) {
     if (select.where.isEmpty()) {
         std::erase_if(c.keys, [&](const auto& entry) { return entry.second.pass != c.pass; });
     } else {
-        Statement statement(db_, QStringLiteral("SELECT rowid FROM ") + quotedIdentifier(select.table));
+        Statement statement(db_, QStringLiteral("SELECT ") + select.key + QStringLiteral(" FROM ") + quotedIdentifier(select.table));
         ++c.pass;
         size_t present = 0;
         while (statement.step()) {
@@ -306,6 +314,12 @@ bool ThaiOrder::onlyAnnouncedChanges(qint64 rowsChanged) {
     return announced;
 }
 
+void ThaiOrder::forgetWrites() {
+    kept_.clear();
+    for (Column& c : columns_) c.mayHoldGone = true;
+    stamp_.changes = sqlite3_total_changes64(db_);
+}
+
 void ThaiOrder::dropKept(const QString& table) {
     std::erase_if(kept_, [&](const Kept& kept) { return sameTable(kept.select.table, table); });
 }
@@ -355,15 +369,16 @@ void ThaiOrder::afterWrite(const QString& table, const std::vector<qint64>& remo
 // Puts a row into a kept order in its place, if the row meets the select's condition. The row
 // is found by its rowid (NOT INDEXED: not by walking an index on the condition's field).
 void ThaiOrder::insert(Kept& kept, Column& c, qint64 rowid) {
-    Statement statement(db_, kept.select.rowsQuery(QStringLiteral(" NOT INDEXED WHERE rowid = ?")));
+    Statement statement(db_, kept.select.rowsQuery(QStringLiteral(" NOT INDEXED WHERE ") + kept.select.key + QStringLiteral(" = ?")));
     statement.bind(1, rowid);
     if (!statement.step()) return;
     const size_t rowHash = statement.valuesHash(1, static_cast<int>(kept.select.fields.size()));
     Key& key = c.keys[rowid];
     key.pass = c.pass;
     QStringView name;
+    QString decoded;
     size_t hash = 0;
-    if (!keyCurrent(statement, nameColumn(kept.select), key, name, hash)) {
+    if (!keyCurrent(statement, nameColumn(kept.select), key, name, hash, decoded)) {
         thaiSortKey(name, key.bytes);
         key.nameHash = hash;
     }

@@ -21,10 +21,12 @@ namespace vantor {
 struct OrderedSelect {
     QString table, where, field;
     QStringList fields;
+    // The name the table's rows are found by (RowKey): rowid, _rowid_ or oid.
+    QString key = QStringLiteral("rowid");
     bool operator==(const OrderedSelect&) const = default;
     // The condition as SQL after `joint` (" WHERE", " AND"); empty without one.
     QString condition(const char* joint) const;
-    // The statement that reads the rows: rowid, then the fields, each named; `restriction`
+    // The statement that reads the rows: the key, then the fields, each named; `restriction`
     // (" WHERE …", " NOT INDEXED WHERE …", or empty) joined by the select's condition.
     QString rowsQuery(const QString& restriction) const;
     // The ordering field's position among the fields (letter case ignored); -1 when absent.
@@ -80,6 +82,8 @@ public:
     void beforeWrite();
     void afterWrite(const QString& table, const std::vector<qint64>& removed, const std::vector<qint64>& added);
     void afterWrite(const QString& table, qint64 rowsChanged);
+    // A transaction was rolled back: what its writes told the kept orders no longer holds.
+    void forgetWrites();
 
     struct Key {
         size_t nameHash = 0;  // nameHash() of the name the bytes are of
