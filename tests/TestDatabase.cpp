@@ -72,13 +72,13 @@ void ReadOnlyFile::undo() {
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
-LockedByAnotherProgram::LockedByAnotherProgram(const QString& path) {
+LockedByAnotherProgram::LockedByAnotherProgram(const QString& path, const char* begin) {
     tool_.start(QStringLiteral("sqlite3"), {path});
     if (!tool_.waitForStarted(10000)) {
         ADD_FAILURE() << "the sqlite3 tool does not start";
         return;
     }
-    tool_.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+    tool_.write(QByteArray(begin) + "\nSELECT 'locked';\n");
     QByteArray said;
     while (!said.contains("locked") && tool_.waitForReadyRead(10000)) said += tool_.readAllStandardOutput();
     locked_ = said.contains("locked");

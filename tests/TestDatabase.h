@@ -53,10 +53,12 @@ private:
 };
 
 // Another program holding a database file locked: the sqlite3 tool inside an exclusive
-// transaction, until released (or destroyed).
+// transaction (or, with a reader's begin, inside a read), until released (or destroyed).
 class LockedByAnotherProgram {
 public:
-    explicit LockedByAnotherProgram(const QString& path);
+    static constexpr const char* kExclusive = "BEGIN EXCLUSIVE;";
+    static constexpr const char* kReader = "BEGIN; SELECT count(*) FROM sqlite_master;";
+    explicit LockedByAnotherProgram(const QString& path, const char* begin = kExclusive);
     ~LockedByAnotherProgram() { release(); }
     LockedByAnotherProgram(const LockedByAnotherProgram&) = delete;
     LockedByAnotherProgram& operator=(const LockedByAnotherProgram&) = delete;

@@ -226,6 +226,7 @@ bool Materials::open() {
         const Figures figures = countedRows();
         dat2.moveTo(-1);
         setCounters(figures);
+        schemaSeen_ = database_->schemaVersion();
         openAgain_ = false;
         openedOnce_ = true;
         return true;
@@ -273,6 +274,22 @@ bool Materials::opened() {
     ShowCounters();
     prepareAllGroups();
     return true;
+}
+
+// Another program changed the schema, or restored the file from another one: neither list
+// as read may still stand, so a command that works on no row the user picked reads both again
+// before it goes on (a command on a picked row goes to that row as read, or names it gone).
+// False when one cannot be read (after its message).
+bool Materials::readBothIfSchemaMoved() {
+    qint64 version = -1;
+    try {
+        version = database_->schemaVersion();
+    } catch (const DatabaseError&) {
+        return true;  // the command's own read names what keeps the file from being read
+    }
+    if (version == schemaSeen_) return true;
+    schemaSeen_ = version;
+    return (!dat1.isOpen() || reread(dat1)) && isOpen() && (!dat2.isOpen() || reread(dat2)) && isOpen();
 }
 
 void Materials::prepareAllGroups() {
@@ -418,13 +435,13 @@ void Materials::dat1_Reposition() {
 
 void Materials::chooseGroup(int index) {
     CurrentGroup = static_cast<std::int16_t>(index);
-    if (!opened()) return;
     dat1.setRecordSource(catalogueRecordSource(index));
+    if (!opened() || !readBothIfSchemaMoved()) return;
     reread(dat1);
 }
 
 void Materials::addCatalogueName() {
-    if (!opened() || !listReady(dat1)) return;
+    if (!opened() || !readBothIfSchemaMoved() || !listReady(dat1)) return;
     if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
     if (!writable(dat1)) return;
     for (;;) {
@@ -488,7 +505,7 @@ bool Materials::countedListUsable() {
 }
 
 void Materials::addCounted(const QString& name, const QString& quantityText) {
-    if (!countedListUsable() || !writable(dat2)) return;
+    if (!opened() || !readBothIfSchemaMoved() || !countedListUsable() || !writable(dat2)) return;
     QString refused;  // a check's message, shown once the file is let go
     Figures figures;
     bool added = false;

@@ -153,6 +153,7 @@ private:
     // The load's work: open, read both lists, count. False (after its message) on a fault.
     bool open();
     void closeDatabase();
+    bool readBothIfSchemaMoved();
     // The source's table takes writes; otherwise says why (false).
     bool writable(DataSource& source);
     // The database is open, or was locked and opens now; otherwise says so (false).
@@ -194,6 +195,8 @@ private:
     bool openedOnce_ = false;
     // The counted list holds a quantity that is no whole number: no total is shown.
     bool totalUncountable_ = false;
+    // The file's schema version when both lists were last read whole.
+    qint64 schemaSeen_ = -1;
     std::int64_t shownCount_ = 0;
     __int128 shownTotal_ = 0;
 };

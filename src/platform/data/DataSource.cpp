@@ -317,8 +317,13 @@ QString DataSource::writeKey(const QString& table) const {
 // row's exactly (rows equal in every field cannot be told apart, so which of them is found
 // matters not). Either way the row must still hold the values read, each compared as stored.
 QString DataSource::rowMatch(const QString& table, const QString& key) const {
+    // Each field of the same type and the same value, text by its stored bytes: text that is
+    // no valid UTF-8 or UTF-16 would not survive a conversion to compare it as text.
     QStringList tests;
-    for (const QString& name : fieldNames_) tests.push_back(quotedIdentifier(name) + QStringLiteral(" IS ? COLLATE BINARY"));
+    for (const QString& name : fieldNames_) {
+        const QString field = quotedIdentifier(name);
+        tests.push_back(QStringLiteral("(typeof(%1) = ? AND iif(typeof(%1) = 'text', CAST(%1 AS BLOB), %1) IS ?)").arg(field));
+    }
     const QString all = tests.join(QStringLiteral(" AND "));
     if (!placed_.empty()) return key + QStringLiteral(" = ? AND ") + all + (ordered_ ? ordered_->condition(" AND") : QString());
     return QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1)").arg(key, quotedIdentifier(table), all);
@@ -328,7 +333,12 @@ void DataSource::bindRow(Statement& statement, int row, int first) const {
     ensureRead(row);
     const std::vector<StoredValue>& values = rows_[static_cast<size_t>(row)];
     if (!placed_.empty()) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
-    for (size_t i = 0; i < values.size(); ++i) statement.bind(first + static_cast<int>(i), values[i]);
+    static const QString kTypes[] = {QStringLiteral("null"), QStringLiteral("integer"), QStringLiteral("real"),
+                                     QStringLiteral("text"), QStringLiteral("blob")};
+    for (const StoredValue& value : values) {
+        statement.bind(first++, QVariant(kTypes[static_cast<int>(value.type)]));
+        statement.bind(first++, value);
+    }
 }
 
 void DataSource::unchanged(const QString& table, const QString& key, int row) const {

@@ -354,6 +354,11 @@ void Database::inTransaction(const std::function<void()>& body) const {
     finish();
 }
 
+qint64 Database::schemaVersion() const {
+    Statement version(handle_, QStringLiteral("PRAGMA schema_version"));
+    return version.step() ? version.integer(0) : -1;
+}
+
 bool Database::stillAtPath() const {
     struct stat identity {};
     if (::stat(QFile::encodeName(QFileInfo(path_).absoluteFilePath()).constData(), &identity) != 0) return false;

@@ -155,6 +155,9 @@ public:
     // Whether the path still names the file this connection opened: another program may have
     // moved, removed or replaced it while it was open.
     bool stillAtPath() const;
+    // The file's schema version: it moves whenever another program changes the schema, or
+    // restores the file from another one. Throws DatabaseError when the file cannot be read.
+    qint64 schemaVersion() const;
 
     // The Thai order of the ordered record sources read from this file, kept for the session.
     ThaiOrder& thaiOrder() const { return *order_; }

@@ -30,7 +30,7 @@ QVariant StoredValue::shown() const {
     case Type::Null: return {};
     case Type::Integer: return QVariant(static_cast<qlonglong>(integer));
     case Type::Real: return QVariant(real);
-    case Type::Text:
+    case Type::Text: return QVariant(text);
     case Type::Blob: return QVariant(QString::fromUtf8(bytes));
     }
     return {};
@@ -42,10 +42,7 @@ void Statement::bind(int index, const StoredValue& value) {
     case Type::Null: sqlite3_bind_null(statement_, index); return;
     case Type::Integer: sqlite3_bind_int64(statement_, index, value.integer); return;
     case Type::Real: sqlite3_bind_double(statement_, index, value.real); return;
-    case Type::Text:
-        sqlite3_bind_text64(statement_, index, value.bytes.constData(), static_cast<sqlite3_uint64>(value.bytes.size()),
-                            SQLITE_TRANSIENT, SQLITE_UTF8);
-        return;
+    case Type::Text:  // its stored bytes, which CAST(field AS BLOB) gives back
     case Type::Blob:
         sqlite3_bind_blob64(statement_, index, value.bytes.constData(), static_cast<sqlite3_uint64>(value.bytes.size()),
                             SQLITE_TRANSIENT);
@@ -106,6 +103,13 @@ QStringView Statement::text(int column) const {
     return QStringView(units, sqlite3_column_bytes16(statement_, column) / 2);
 }
 
+QByteArrayView Statement::storedBytes(int column) const {
+    // Asked for as bytes first, text comes as the file stores it, in the file's own encoding
+    // and unconverted (a conversion would mend bytes that are no valid text).
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(statement_, column));
+}
+
 StoredValue Statement::stored(int column) const {
     using Type = StoredValue::Type;
     StoredValue value;
@@ -125,12 +129,11 @@ StoredValue Statement::stored(int column) const {
         value.bytes = QByteArray(bytes, sqlite3_column_bytes(statement_, column));
         break;
     }
-    default: {
+    default:
         value.type = Type::Text;
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        value.bytes = QByteArray(bytes, sqlite3_column_bytes(statement_, column));
+        value.bytes = storedBytes(column).toByteArray();
+        value.text = this->text(column).toString();
         break;
-    }
     }
     return value;
 }
@@ -156,13 +159,9 @@ size_t Statement::valuesHash(int first, int count) const {
             mix(qHash(QByteArrayView(bytes, sqlite3_column_bytes(statement_, column))));
             break;
         }
-        default: {
-            // The stored bytes, not a decoding of them: two names that differ only in bytes
-            // that are no UTF-8 are two names.
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-            mix(qHash(QByteArrayView(bytes, sqlite3_column_bytes(statement_, column))) ^ 0x5bd1e995u);
-            break;
-        }
+        // The stored bytes, not a decoding of them: two names that differ only in bytes that
+        // are no valid text are two names.
+        default: mix(qHash(storedBytes(column)) ^ 0x5bd1e995u); break;
         }
     }
     return hash;

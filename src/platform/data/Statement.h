@@ -12,18 +12,19 @@ struct sqlite3_stmt;
 namespace vantor {
 
 // A value as the engine stored it: its type and its bytes. Text keeps the file's own bytes,
-// valid UTF-8 or not (a name written by a program of the old single-byte Thai encoding), so
-// that a write that compares or keeps the value binds back exactly what was read.
+// valid text or not (a name a program of the old single-byte Thai encoding wrote), so that a
+// write that compares the value compares exactly what was read.
 struct StoredValue {
     enum class Type : quint8 { Null, Integer, Real, Text, Blob };
     Type type = Type::Null;
     qint64 integer = 0;
     double real = 0;
-    QByteArray bytes;  // Text and Blob
+    QByteArray bytes;  // Blob; Text: its bytes as the file stores them, in the file's encoding
+    QString text;      // Text as the engine reads it (its own reading of bytes that are no valid text)
 
     bool isNull() const { return type == Type::Null; }
     // The value as the program shows and compares it: no value, a whole number, a number, or
-    // text (a BLOB's bytes read as UTF-8; bytes that are no UTF-8 show as replacement marks).
+    // text (a BLOB's bytes read as UTF-8, bytes that are no UTF-8 as replacement marks).
     QVariant shown() const;
     bool operator==(const StoredValue&) const = default;
 };
@@ -43,7 +44,8 @@ public:
     void bind(int index, qint64 value);
     // Binds a value as the program holds it: NULL, a whole number, a number, text or bytes.
     void bind(int index, const QVariant& value);
-    // Binds a value exactly as it was read: same type, same bytes.
+    // Binds a value as it was read: a number or no value as such, text and bytes as the bytes
+    // stored (to compare with CAST(field AS BLOB)).
     void bind(int index, const StoredValue& value);
 
     // Steps to the next row: true on a row, false at the end; a fault throws DatabaseError.
@@ -55,6 +57,8 @@ public:
     bool isNull(int column) const;
     qint64 integer(int column) const;
     QStringView text(int column) const;  // valid until the next step
+    // A text's or BLOB's bytes as the file stores them (valid until the next step).
+    QByteArrayView storedBytes(int column) const;
     QVariant value(int column) const { return stored(column).shown(); }
     StoredValue stored(int column) const;
     // The hash of the values of `count` columns from `first`, their types included: a row

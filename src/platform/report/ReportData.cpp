@@ -81,11 +81,14 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
         names.push_back(quotedIdentifier(present[position]));
     }
 
-    // rowid is the order rows were added in: the table's own order.
+    // The key is the order rows were added in: the table's own order. A field named rowid
+    // would order by its values instead; a view has no key and lists in its own order.
+    const RowKey key = rowKey(sqliteHandle(db), table, present);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT ") + (names.isEmpty() ? QStringLiteral("rowid") : names.join(QLatin1Char(','))) +
-                    QStringLiteral(" FROM ") + quotedIdentifier(table) + QStringLiteral(" ORDER BY rowid")))
+    if (!query.exec(QStringLiteral("SELECT ") + (names.isEmpty() ? QStringLiteral("1") : names.join(QLatin1Char(','))) +
+                    QStringLiteral(" FROM ") + quotedIdentifier(table) +
+                    (key.usable() ? QStringLiteral(" ORDER BY ") + key.name : QString())))
         throw tableUnread(table, databasePath, QStringLiteral(" ไม่ได้"), query.lastError().text());
 
     while (query.next()) {

@@ -1,0 +1,524 @@
+// The materials file as other programs leave it: quantities stored as decimals or text, names
+// in the old single-byte Thai encoding or as bytes, a field named rowid, views and tables
+// without rowid, a name counted by another program a moment ago, a trigger that takes back the
+// row just added, a reader holding the file, and the file moved, removed or replaced while the
+// window is open. Each case is made by the real sqlite3 tool. After every command both lists
+// and the counters equal a fresh read of the file, the whole file changed by the intended rows
+// only, and each message names the true cause.
+#include "MaterialsWindow.h"
+#include "TestDatabase.h"
+
+#include "common/Numbers.h"
+#include "hub/Materials.h"
+#include "platform/data/Statement.h"
+#include "platform/data/ThaiCollation.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sqlite3.h>
+
+// Thai in failure messages, not code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vantor {
+namespace {
+
+namespace mt = materials_texts;
+using test::TestDatabase;
+using Window = test::MaterialsWindow;
+
+QString padded(const QString& name) { return catalogueName(name); }
+
+// The whole file as the sqlite3 tool dumps it: its schema and every row, a line each (none
+// when there is no file: the tool would make one).
+QStringList dumped(const QString& path) {
+    if (!QFileInfo::exists(path)) return {};
+    QStringList lines = test::sqliteTool(path, ".dump").value_or(QString()).split('\n', Qt::SkipEmptyParts);
+    lines.removeAll("BEGIN TRANSACTION;");
+    lines.removeAll("COMMIT;");
+    return lines;
+}
+
+// What a command did to the file: the lines that left it ("-") and came into it ("+").
+QStringList changesOf(const QStringList& before, QStringList after) {
+    QStringList changes;
+    for (const QString& line : before)
+        if (!after.removeOne(line)) changes << "-" + line;
+    for (const QString& line : after) changes << "+" + line;
+    return changes;
+}
+
+// The changes a step must make: each line exactly, or, ending in "*", any line that begins so.
+void expectChanges(QStringList actual, const QStringList& expected) {
+    bool all = actual.size() == expected.size();
+    for (const QString& line : expected) {
+        const bool prefix = line.endsWith('*');
+        const auto found = std::find_if(actual.begin(), actual.end(), [&](const QString& a) {
+            return prefix ? a.startsWith(line.chopped(1)) : a == line;
+        });
+        if (found == actual.end()) all = false;
+        else actual.erase(found);
+    }
+    EXPECT_TRUE(all && actual.isEmpty()) << "the file changed otherwise than meant; left over: "
+                                         << actual.join("\n").toStdString() << "\nmeant: " << expected.join("\n").toStdString();
+}
+
+// The lists and counters as a fresh read of the file shows them, on a connection of its own.
+struct FreshLists {
+    QStringList catalogue, counted;
+    QString count, sum;
+};
+
+std::vector<std::vector<StoredValue>> readAll(sqlite3* db, const QString& select) {
+    std::vector<std::vector<StoredValue>> rows;
+    try {
+        Statement statement(db, select);
+        while (statement.step()) {
+            std::vector<StoredValue> row;
+            for (int i = 0; i < statement.columns(); ++i) row.push_back(statement.stored(i));
+            rows.push_back(std::move(row));
+        }
+    } catch (const DatabaseError&) {
+        rows.clear();  // no table: no rows
+    }
+    return rows;
+}
+
+FreshLists freshRead(const QString& path, int group) {
+    FreshLists fresh;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {{}, {}, "0", "0"};
+    }
+    sqlite3_busy_timeout(db, 10000);
+    auto catalogue = readAll(db, "SELECT code, name FROM data1" +
+                                     (group == kAllGroups ? QString() : QStringLiteral(" WHERE code = %1").arg(group)));
+    std::stable_sort(catalogue.begin(), catalogue.end(), [](const auto& a, const auto& b) {
+        if (a[1].isNull() || b[1].isNull()) return a[1].isNull() && !b[1].isNull();
+        return compareThai(a[1].shown().toString(), b[1].shown().toString()) < 0;
+    });
+    for (const auto& row : catalogue) fresh.catalogue << row[0].shown().toString() + "|" + row[1].shown().toString();
+    __int128 total = 0;
+    bool whole = true;
+    const auto counted = readAll(db, "SELECT Name, Unit FROM data2");
+    for (const auto& row : counted) {
+        fresh.counted << row[0].shown().toString() + "|" + quantityText(row[1].shown());
+        if (row[1].type == StoredValue::Type::Integer) total += row[1].integer;
+        else if (!row[1].isNull()) whole = false;
+    }
+    sqlite3_close(db);
+    fresh.count = GroupedNumberText(static_cast<std::int64_t>(counted.size()));
+    fresh.sum = !whole ? QStringLiteral(" ") : total > INT64_MAX ? QString() : GroupedNumberText(static_cast<std::int64_t>(total));
+    return fresh;
+}
+
+// What a list shows, row by row, in the same form.
+QStringList listed(const DataSource& source) {
+    const bool catalogue = source.fieldPosition(kCodeField) >= 0;
+    QStringList lines;
+    for (int row = 0; row < source.rowCount(); ++row) {
+        if (source.readState(row) != DataSource::RowState::Read) {
+            lines << QStringLiteral("(row %1 not read)").arg(row);
+            continue;
+        }
+        lines << (catalogue ? source.value(row, kCodeField).toString() + "|" + source.value(row, kNameField).toString()
+                            : source.value(row, kCountedNameField).toString() + "|" + quantityText(source.value(row, kUnitField)));
+    }
+    return lines;
+}
+
+void expectListsAreTheFile(Window& run, const QString& path) {
+    Materials& m = run.materials;
+    const FreshLists fresh = freshRead(path, m.CurrentGroup);
+    if (!m.isOpen()) {
+        EXPECT_EQ(m.dat1.rowCount(), 0) << "a list of a file no longer open is shown";
+        EXPECT_EQ(m.dat2.rowCount(), 0) << "a list of a file no longer open is shown";
+        return;
+    }
+    EXPECT_EQ(listed(m.dat1), fresh.catalogue);
+    EXPECT_EQ(listed(m.dat2), fresh.counted);
+    EXPECT_EQ(run.count, fresh.count);
+    if (!fresh.sum.isNull()) {
+        EXPECT_EQ(run.sum, fresh.sum);
+    }
+}
+
+// The row of a list whose field holds exactly these stored bytes.
+int rowHolding(const DataSource& source, const QString& field, const QByteArray& bytes) {
+    for (int row = 0; row < source.rowCount(); ++row)
+        if (source.stored(row, source.fieldPosition(field)).bytes == bytes) return row;
+    ADD_FAILURE() << "no row holds the bytes " << bytes.toHex().toStdString();
+    return -1;
+}
+
+// A step: another program's change (empty: none), then one command of the window, the texts
+// its messages hold (one each, in order) and the dump lines it must take out of and put into
+// the file (nothing else may change).
+struct Step {
+    const char* what;
+    std::function<void(const QString& path)> otherProgram;
+    std::function<void(Window&)> command;
+    QStringList messages;
+    QStringList changes;
+};
+
+std::function<void(const QString&)> sql(const QString& text) {
+    return [text](const QString& path) { ASSERT_TRUE(test::sqliteTool(path, text)); };
+}
+
+// A second file of the program's schema with other rows, made beside the first.
+QString otherFile(const QString& path, const QString& name, const QString& encoding = "UTF-16") {
+    const QString other = QFileInfo(path).dir().filePath(name);
+    QFile::remove(other);
+    QString schema = test::schemaScript();
+    schema.replace("PRAGMA encoding = 'UTF-16'", "PRAGMA encoding = '" + encoding + "'");
+    // A first line break: a script that begins with "--" would be taken for an option.
+    EXPECT_TRUE(test::sqliteTool(other, "\n" + schema + "; INSERT INTO data1 VALUES (0, 'แฟ้มใหม่');"
+                                                               "INSERT INTO data2 VALUES ('แฟ้มใหม่', 3)"));
+    return other;
+}
+
+struct Case {
+    const char* what;
+    QString before;  // SQL the sqlite3 tool runs on the file before the window opens
+    std::vector<Step> steps;
+    QStringList loadMessages = {};
+};
+
+void runCase(const Case& c) {
+    SCOPED_TRACE(c.what);
+    TestDatabase db({{0, padded("ปูน")}, {0, padded("ทราย")}, {0, padded("หิน")}, {1, padded("เหล็ก")}}, {{"ปูน", 5}, {"หิน", 7}});
+    if (!c.before.isEmpty()) {
+        ASSERT_TRUE(test::sqliteTool(db.path, c.before));
+    }
+    Window run(db.path);
+    const QStringList loaded = run.dialogs.messages();
+    ASSERT_EQ(loaded.size(), c.loadMessages.size()) << loaded.join("\n").toStdString();
+    for (int i = 0; i < loaded.size(); ++i) EXPECT_TRUE(loaded[i].contains(c.loadMessages[i])) << loaded[i].toStdString();
+    expectListsAreTheFile(run, db.path);
+    for (const Step& step : c.steps) {
+        SCOPED_TRACE(step.what);
+        if (step.otherProgram) step.otherProgram(db.path);
+        const QStringList before = dumped(db.path);
+        run.dialogs.calls.clear();
+        step.command(run);
+        EXPECT_TRUE(run.dialogs.handlerFaults().isEmpty());
+        const QStringList messages = run.dialogs.messages();
+        EXPECT_EQ(messages.size(), step.messages.size()) << messages.join("\n").toStdString();
+        for (int i = 0; i < std::min(messages.size(), step.messages.size()); ++i)
+            EXPECT_TRUE(messages[i].contains(step.messages[i])) << messages[i].toStdString() << "\nlacks " << step.messages[i].toStdString();
+        expectChanges(changesOf(before, dumped(db.path)), step.changes);
+        expectListsAreTheFile(run, db.path);
+    }
+}
+
+// Commands of the window.
+auto count(const QString& name, const QString& quantity) {
+    return [=](Window& run) { run.materials.addCounted(name, quantity); };
+}
+auto deleteCounted(int row) {
+    return [=](Window& run) { run.materials.deleteCountedRows({row}); };
+}
+auto addName(const QString& name) {
+    return [=](Window& run) {
+        run.dialogs.inputs = {name};
+        run.materials.addCatalogueName();
+    };
+}
+auto deleteName(int row) {
+    return [=](Window& run) {
+        run.materials.dat1.moveTo(row);
+        run.dialogs.answers = {true};
+        run.materials.deleteCatalogueName();
+    };
+}
+auto showGroup(int group) {
+    return [=](Window& run) { run.materials.chooseGroup(group); };
+}
+
+QString counted(const QString& name, const QString& unit) { return "INSERT INTO data2 VALUES('" + name + "'," + unit + ");"; }
+QString named(int code, const QString& name) { return QStringLiteral("INSERT INTO data1 VALUES(%1,'%2');").arg(code).arg(padded(name)); }
+
+const QString kNotWhole = "ซึ่งไม่ใช่จำนวนเต็ม";
+const QString kNoKey = "จึงไม่มีรหัสแถวที่ใช้หารายการได้";
+const QString kReplaced = "ถูกย้าย ลบ หรือแทนที่ด้วยแฟ้มอื่น";
+
+// Quantities another program stored as decimals, text, nothing or numbers past 64 bits.
+TEST(FileAsLeft, QuantitiesAreKeptAsStored) {
+    const Case cases[] = {
+        {"a decimal quantity",
+         "UPDATE data2 SET Unit = 2.5 WHERE Name = 'ปูน'",
+         {{"an add onto it", {}, count("ปูน", "1"), {"จำนวนของ 'ปูน' ในแฟ้มคือ 2.5 " + kNotWhole}, {}},
+          {"an add of another name", {}, count("ทราย", "4"), {}, {"+" + counted("ทราย", "4")}},
+          {"its delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "2.5")}}},
+         {"จำนวนของ 'ปูน' ในแฟ้มคือ 2.5 " + kNotWhole}},
+        {"a text quantity",
+         "UPDATE data2 SET Unit = 'abc' WHERE Name = 'ปูน'",
+         {{"an add onto it", {}, count("ปูน", "1"), {"จำนวนของ 'ปูน' ในแฟ้มคือ 'abc' " + kNotWhole}, {}},
+          {"its delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "'abc'")}}},
+         {"'abc' " + kNotWhole}},
+        {"no quantity",
+         "UPDATE data2 SET Unit = NULL WHERE Name = 'ปูน'",
+         {{"an add onto it", {}, count("ปูน", "3"), {}, {"-" + counted("ปูน", "NULL"), "+" + counted("ปูน", "3")}}}},
+        {"a quantity past 64 bits",
+         "UPDATE data2 SET Unit = 9.3e18 WHERE Name = 'ปูน'",
+         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 9.3E+18 " + kNotWhole}, {}},
+          {"its delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "9300000000000000000.1")}}},
+         {"9.3E+18"}},
+        {"the largest quantity a number holds",
+         "UPDATE data2 SET Unit = 1e308 WHERE Name = 'ปูน'",
+         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 1E+308 " + kNotWhole}, {}}},
+         {"1E+308"}},
+        {"two quantities past what the program writes, their sum within it",
+         "UPDATE data2 SET Unit = 9223372036854775000 WHERE Name = 'ปูน';"
+         "UPDATE data2 SET Unit = -9223372036854775000 WHERE Name = 'หิน'",
+         {{"an add past 64 bits", {}, count("ปูน", "1000"), {"ในแฟ้มคือ 9,223,372,036,854,775,000 เมื่อรวมแล้วจะเกิน"}, {}},
+          {"an add within 64 bits", {}, count("ปูน", "1"), {"ในแฟ้มคือ 9,223,372,036,854,775,000 เมื่อรวมแล้วจะเกิน"}, {}},
+          {"an add of another name", {}, count("ทราย", "1"), {}, {"+" + counted("ทราย", "1")}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Two rows of the largest whole number: their sum passes 64 bits, and the counters say they
+// cannot count it rather than wrap.
+TEST(FileAsLeft, CountersNeverWrap) {
+    TestDatabase db({}, {{"ปูน", INT64_MAX}, {"หิน", INT64_MAX}});
+    Window run(db.path);
+    EXPECT_EQ(run.dialogs.messages(), QStringList{mt::kCountersTooLarge});
+    EXPECT_EQ(run.count, "2");
+    EXPECT_EQ(run.sum, "18,446,744,073,709,551,614");
+    const QStringList before = dumped(db.path);
+    run.dialogs.calls.clear();
+    run.materials.addCounted("ปูน", "1");
+    EXPECT_EQ(run.dialogs.messages(), QStringList{mt::kCountersTooLarge});
+    EXPECT_EQ(dumped(db.path), before);
+}
+
+// A field named rowid (or all three names of the key), a view, a table without rowid.
+TEST(FileAsLeft, EveryRowIsFoundByItsOwnKey) {
+    const QString viewOfCatalogue =
+        "ALTER TABLE data1 RENAME TO catalogue; CREATE VIEW data1 AS SELECT code, name FROM catalogue;"
+        "CREATE TRIGGER data1_add INSTEAD OF INSERT ON data1 BEGIN INSERT INTO catalogue VALUES (NEW.code, NEW.name); END;"
+        "CREATE TRIGGER data1_delete INSTEAD OF DELETE ON data1 BEGIN DELETE FROM catalogue WHERE name = OLD.name; END";
+    const QString viewOfCounted =
+        "ALTER TABLE data2 RENAME TO counted; CREATE VIEW data2 AS SELECT Name, Unit FROM counted;"
+        "CREATE TRIGGER data2_add INSTEAD OF INSERT ON data2 BEGIN INSERT INTO counted VALUES (NEW.Name, NEW.Unit); END";
+    const Case cases[] = {
+        {"a field named rowid in the counted list",
+         "ALTER TABLE data2 ADD COLUMN rowid INTEGER DEFAULT 0",
+         {{"a merge", {}, count("ปูน", "1"), {}, {"-INSERT INTO data2 VALUES('ปูน',5,0);", "+INSERT INTO data2 VALUES('ปูน',6,0);"}},
+          {"a delete", {}, deleteCounted(1), {}, {"-INSERT INTO data2 VALUES('หิน',7,0);"}}}},
+        {"a field named rowid in the catalogue, two names alike",
+         "ALTER TABLE data1 ADD COLUMN rowid INTEGER DEFAULT 0;" + named(0, "ทราย").replace(");", ",0);"),
+         {{"the second of two alike deleted", {}, deleteName(1), {},
+           {"-INSERT INTO data1 VALUES(0,'" + padded("ทราย") + "',0);"}},
+          {"a name added", {}, addName("ใหม่"), {}, {"+INSERT INTO data1 VALUES(0,'" + padded("ใหม่") + "',0);"}}}},
+        {"fields named rowid, _rowid_ and oid",
+         "ALTER TABLE data1 ADD COLUMN rowid; ALTER TABLE data1 ADD COLUMN _rowid_; ALTER TABLE data1 ADD COLUMN oid",
+         {{"a delete", {}, deleteName(0), {"ตาราง data1 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}},
+          {"a delete again", {}, deleteName(0), {"มีช่องข้อมูลชื่อ rowid, _rowid_ และ oid ครบทั้งสามชื่อ " + kNoKey}, {}},
+          {"an add", {}, addName("ใหม่"), {kNoKey}, {}}}},
+        {"the catalogue a view",
+         viewOfCatalogue,
+         {{"an add", {}, addName("ใหม่"), {"ตาราง data1 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}},
+          {"a delete", {}, deleteName(0), {"เป็นวิว (view)"}, {}},
+          {"all groups", {}, showGroup(kAllGroups), {}, {}}}},
+        {"the counted list a view",
+         viewOfCounted,
+         {{"an add", {}, count("ปูน", "1"), {"ตาราง data2 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}},
+          {"a delete", {}, deleteCounted(0), {"เป็นวิว (view)"}, {}}}},
+        {"the catalogue without rowid",
+         "CREATE TABLE n (code INTEGER, name TEXT, PRIMARY KEY (code, name)) WITHOUT ROWID;"
+         "INSERT INTO n SELECT code, name FROM data1; DROP TABLE data1; ALTER TABLE n RENAME TO data1",
+         {{"a delete", {}, deleteName(0), {"เป็นตารางแบบ WITHOUT ROWID"}, {}}}},
+        {"the counted list without rowid",
+         "CREATE TABLE n (Name TEXT PRIMARY KEY, Unit INTEGER) WITHOUT ROWID;"
+         "INSERT INTO n SELECT Name, Unit FROM data2; DROP TABLE data2; ALTER TABLE n RENAME TO data2",
+         {{"an add", {}, count("ปูน", "1"), {"ตาราง data2 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Names stored in the old single-byte Thai encoding, as another program's CAST of its bytes to
+// text leaves them (this file is UTF-16: the engine keeps them as a lone half of a UTF-16
+// pair, no valid text), or stored as bytes: they are shown, sorted, deleted and merged like any
+// other, and a merge keeps the bytes stored.
+TEST(FileAsLeft, NamesInOtherBytesAreWrittenAsStored) {
+    const auto bytesOf = [](Window& run, const char* select) {
+        return QByteArray::fromHex(test::sqliteTool(run.materials.database()->path(), select).value_or(QString()).trimmed().toLatin1());
+    };
+    const Case cases[] = {
+        {"a catalogue name in the single-byte encoding",
+         "INSERT INTO data1 VALUES (0, CAST(x'bbd9b9' AS TEXT))",
+         {{"its delete", {},
+           [&](Window& run) {
+               const QByteArray stored = bytesOf(run, "SELECT hex(CAST(name AS BLOB)) FROM data1 WHERE name NOT LIKE '% '");
+               deleteName(rowHolding(run.materials.dat1, kNameField, stored))(run);
+           },
+           {}, {"-INSERT INTO data1 VALUES(0,*"}}}},
+        {"a counted name in the single-byte encoding",
+         "INSERT INTO data2 VALUES (CAST(x'bbd9b9b9' AS TEXT), 77)",
+         {{"a merge onto it", {},
+           [&](Window& run) {
+               const QByteArray stored = bytesOf(run, "SELECT hex(CAST(Name AS BLOB)) FROM data2 WHERE Unit = 77");
+               const int row = rowHolding(run.materials.dat2, kCountedNameField, stored);
+               run.materials.addCounted(run.materials.dat2.value(row, kCountedNameField).toString(), "2");
+               EXPECT_EQ(bytesOf(run, "SELECT hex(CAST(Name AS BLOB)) FROM data2 WHERE Unit = 79"), stored) << "the merge changed the name";
+           },
+           {}, {"-INSERT INTO data2 VALUES(*", "+INSERT INTO data2 VALUES(*"}},
+          {"its delete", {},
+           [&](Window& run) {
+               const QByteArray stored = bytesOf(run, "SELECT hex(CAST(Name AS BLOB)) FROM data2 WHERE Unit = 79");
+               deleteCounted(rowHolding(run.materials.dat2, kCountedNameField, stored))(run);
+           },
+           {}, {"-INSERT INTO data2 VALUES(*"}}}},
+        {"a catalogue name stored as UTF-8 bytes sorts as its text",
+         "INSERT INTO data1 VALUES (0, x'" + QStringLiteral("ขวาน").toUtf8().toHex() + "')",
+         {{"its delete", {},
+           [&](Window& run) {
+               EXPECT_EQ(rowHolding(run.materials.dat1, kNameField, QStringLiteral("ขวาน").toUtf8()), 0);
+               deleteName(0)(run);
+           },
+           {}, {"-INSERT INTO data1 VALUES(0,X'" + QStringLiteral("ขวาน").toUtf8().toHex() + "');"}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Checks made on the file at the moment of the write, not on the list as last read.
+TEST(FileAsLeft, ChecksAreMadeOnTheFile) {
+    QString full;
+    for (int i = 0; i < 199; ++i) full += QStringLiteral("INSERT INTO data2 VALUES ('แถว %1', 1);").arg(i);
+    const Case cases[] = {
+        {"another program counts the name being added",
+         "",
+         {{"the add merges into its row", sql("INSERT INTO data2 VALUES ('ทราย', 5)"), count("ทราย", "3"), {},
+           {"-" + counted("ทราย", "5"), "+" + counted("ทราย", "8")}}}},
+        {"another program empties the full list",
+         full,
+         {{"the list is full", {}, count("ใหม่", "1"), {mt::kListFull}, {}},
+          {"an add once emptied", sql("DELETE FROM data2"), count("ใหม่", "1"), {}, {"+" + counted("ใหม่", "1")}}}},
+        {"another program adds the catalogue name being added",
+         "",
+         {{"the add finds it", sql(named(0, "ใหม่")), addName("ใหม่"), {mt::kDuplicate}, {}}}},
+        {"another program drops the counted list",
+         "",
+         {{"an add", sql("DROP TABLE data2"), count("ปูน", "1"), {"ไม่มีตาราง data2"}, {}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Triggers of the file that take away or change the row just added.
+TEST(FileAsLeft, AnAddIsReadBack) {
+    const Case cases[] = {
+        {"a trigger deleting the new row",
+         "CREATE TRIGGER t AFTER INSERT ON data2 BEGIN DELETE FROM data2 WHERE rowid = NEW.rowid; END",
+         {{"an add", {}, count("ทราย", "1"), {"ไม่ได้บันทึก 'ทราย'"}, {}}}},
+        {"a trigger renaming the new row",
+         "CREATE TRIGGER t AFTER INSERT ON data2 BEGIN UPDATE data2 SET Name = NEW.Name || ' (แก้)' WHERE rowid = NEW.rowid; END",
+         {{"an add", {}, count("ทราย", "1"), {}, {"+" + counted("ทราย (แก้)", "1")}}}},
+        {"a trigger deleting the new catalogue name",
+         "CREATE TRIGGER t AFTER INSERT ON data1 BEGIN DELETE FROM data1 WHERE rowid = NEW.rowid; END",
+         {{"an add", {}, addName("ใหม่"), {"ไม่ได้บันทึก 'ใหม่'"}, {}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// A field another program drops after the list was read is named as missing (never taken for a
+// text and the row called gone); the list read again, the command then goes through.
+TEST(FileAsLeft, ADroppedFieldIsNamed) {
+    const Case c{"a dropped field",
+                 "ALTER TABLE data2 ADD COLUMN note TEXT DEFAULT 'x'",
+                 {{"a delete", sql("ALTER TABLE data2 DROP COLUMN note"), deleteCounted(0), {"ไม่มีช่องข้อมูล note"}, {}},
+                  {"the delete again", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "5")}}}};
+    runCase(c);
+}
+
+// The file moved, removed, replaced or restored while the window is open: the command names
+// it, the lists close, and the next list command opens the file at the path afresh.
+TEST(FileAsLeft, AFileReplacedIsOpenedAfresh) {
+    const auto moveAway = [](const QString& path) { ASSERT_TRUE(QFile::rename(path, path + ".moved")); };
+    const auto remove = [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); };
+    const auto replace = [](const QString& path) {
+        const QString other = otherFile(path, "new.db");
+        ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    };
+    const auto restore = [](const QString& path) {
+        const QString other = otherFile(path, "backup.db");
+        ASSERT_TRUE(test::sqliteTool(path, ".restore '" + other + "'"));
+    };
+    const auto restoreOtherEncoding = [](const QString& path) {
+        const QString other = otherFile(path, "backup8.db", "UTF-8");
+        ASSERT_TRUE(test::sqliteTool(path, ".restore '" + other + "'"));
+    };
+    const auto moveBack = [](const QString& path) { ASSERT_TRUE(QFile::rename(path + ".moved", path)); };
+    const Case cases[] = {
+        {"moved away and back",
+         "",
+         {{"an add", moveAway, count("ปูน", "1"), {kReplaced}, {}},
+          {"the next command", {}, showGroup(0), {"ไม่พบแฟ้มฐานข้อมูลรายการวัสดุ"}, {}},
+          {"once back", moveBack, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}}}},
+        {"removed", "", {{"a delete", remove, deleteCounted(0), {kReplaced}, {}}}},
+        {"replaced",
+         "",
+         {{"an add", replace, count("ปูน", "1"), {kReplaced}, {}},
+          {"the next command", {}, showGroup(0), {}, {}},
+          {"an add to the new file", {}, count("แฟ้มใหม่", "1"), {},
+           {"-" + counted("แฟ้มใหม่", "3"), "+" + counted("แฟ้มใหม่", "4")}}}},
+        {"restored from a backup",
+         "",
+         {{"an add", restore, count("แฟ้มใหม่", "1"), {}, {"-" + counted("แฟ้มใหม่", "3"), "+" + counted("แฟ้มใหม่", "4")}},
+          {"group 0", {}, showGroup(0), {}, {}}}},
+        {"restored from a backup of another text encoding",
+         "",
+         {{"an add", restoreOtherEncoding, count("แฟ้มใหม่", "1"), {kReplaced}, {}},
+          {"the next command", {}, count("แฟ้มใหม่", "1"), {}, {"-" + counted("แฟ้มใหม่", "3"), "+" + counted("แฟ้มใหม่", "4")}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// A reader holds the file while a delete commits: the delete waits, then names the lock, and
+// nothing is deleted.
+TEST(FileAsLeft, AReaderHoldingTheFileIsNamedAsALock) {
+    TestDatabase db({}, {{"ปูน", 5}, {"หิน", 7}});
+    Window run(db.path);
+    const QStringList before = dumped(db.path);
+    {
+        test::LockedByAnotherProgram reader(db.path, test::LockedByAnotherProgram::kReader);
+        ASSERT_TRUE(reader.locked());
+        run.materials.deleteCountedRows({0});
+        const QStringList messages = run.dialogs.messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("ถูกโปรแกรมอื่นล็อกไว้")) << messages[0].toStdString();
+    }
+    EXPECT_EQ(dumped(db.path), before);
+    expectListsAreTheFile(run, db.path);
+}
+
+// Opened while another program held it locked, then its catalogue renamed away and back: the
+// commands name the missing table, then work again.
+TEST(FileAsLeft, ATableRenamedAwayAndBackWorksAgain) {
+    TestDatabase db({{0, padded("ปูน")}}, {{"ปูน", 5}});
+    std::optional<Window> run;
+    {
+        test::LockedByAnotherProgram lock(db.path);
+        ASSERT_TRUE(lock.locked());
+        run.emplace(db.path);
+    }
+    ASSERT_TRUE(test::sqliteTool(db.path, "ALTER TABLE data1 RENAME TO away"));
+    run->dialogs.calls.clear();
+    run->materials.chooseGroup(0);
+    ASSERT_EQ(run->dialogs.messages().size(), 1);
+    EXPECT_TRUE(run->dialogs.messages()[0].contains("ไม่มีตาราง data1"));
+    ASSERT_TRUE(test::sqliteTool(db.path, "ALTER TABLE away RENAME TO data1"));
+    run->dialogs.calls.clear();
+    run->materials.addCounted("ปูน", "1");
+    EXPECT_TRUE(run->dialogs.messages().isEmpty()) << run->dialogs.messages().join("\n").toStdString();
+    expectListsAreTheFile(*run, db.path);
+    EXPECT_EQ(freshRead(db.path, 0).counted, QStringList{"ปูน|6"});
+}
+
+} // namespace
+} // namespace vantor
