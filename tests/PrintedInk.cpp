@@ -22,7 +22,7 @@ std::vector<LineInk> pageInk(const Page& page, const QPaintDevice* device) {
     const double twipsPerPixelY = kTwipsPerInch / device->logicalDpiY();
     for (const PlacedLine& line : PageRenderer::layout(page, PageRenderer::printableWidth(device), device)) {
         const PageOp& op = page.ops[line.op];
-        const QString text = op.text();
+        const QString& text = line.text;
         const QFontMetricsF onDevice(line.font, device);
         // The outlines come at the screen's size of the font: bring them to the device's.
         const QFontMetricsF onScreen(line.font);
@@ -61,8 +61,8 @@ void expectLinesKeepClearOfTheLinesBelow(const Page& page, const std::string& wh
             if (sheet[upper.op] != sheet[lower.op]) continue;
             if (b.y <= a.y || lower.right <= upper.left || lower.left >= upper.right) continue;
             EXPECT_LT(upper.bottom, lower.top)
-                << what << ": \"" << a.text().toStdString() << "\" at (" << a.x << ", " << a.y
-                << ") inks down to " << upper.bottom << ", \"" << b.text().toStdString() << "\" at (" << b.x
+                << what << ": \"" << a.text().left(80).toStdString() << "\" at (" << a.x << ", " << a.y
+                << ") inks down to " << upper.bottom << ", \"" << b.text().left(80).toStdString() << "\" at (" << b.x
                 << ", " << b.y << ") inks from " << lower.top;
         }
     }

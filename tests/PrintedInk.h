@@ -12,7 +12,8 @@ namespace vantor::test {
 
 // Where a text line of a page puts its ink on paper, in twips of the printable area: its
 // X span (start to end of the text) and the top and bottom of its ink, marks included.
-// The line is measured in the font the renderer draws it in on the device.
+// The line is measured as the renderer draws it on the device: in its font, as far as
+// it is printed.
 struct LineInk {
     std::size_t op = 0;  // the Text operation in the page
     double left = 0, right = 0;

@@ -126,24 +126,9 @@ QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const 
     QList<QLineEdit*> boxes;
     for (QLineEdit* box : form->findChildren<QLineEdit*>())
         if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_"))) boxes << box;
-    // The first row of ink of a text in a box, in the coordinates of the box's container;
-    // none when the box shows it in another font than its design's.
-    auto inkStart = [](QLineEdit& box, const QString& text) -> std::optional<int> {
-        const TextBoxInk ink = measureTextBoxInk(box, text);
-        const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
-        if (fitted && ink.font != fitted->designFont()) return std::nullopt;
-        return box.y() + ink.inkTop;
-    };
-    // Whether a lower box shows a text on its line as the line stands for a number: a low box
-    // lifts or lowers the line of a text whose marks or tails would not keep their pixel, and
-    // the row is then level with its numbers, not with that text.
-    auto onItsLine = [](QLineEdit& box, const QString& text) {
-        const QString held = box.text();
-        box.setText(text);
-        const bool placed = box.textMargins() == QMargins();
-        box.setText(held);
-        return placed;
-    };
+    // The first row of ink of a text in a box, in the coordinates of the box's container,
+    // in whatever font and on whatever line the box shows it.
+    auto inkStart = [](QLineEdit& box, const QString& text) { return box.y() + measureTextBoxInk(box, text).inkTop; };
     auto designPoints = [](const QLineEdit& box) {
         const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
         return (fitted ? fitted->designFont() : box.font()).pointSizeF();
@@ -159,16 +144,13 @@ QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const 
         if (row.isEmpty()) continue;
         checked << higher->objectName();
         for (const QString& text : texts) {
-            const std::optional<int> start = inkStart(*higher, text);
-            if (!start) continue;
+            const int start = inkStart(*higher, text);
             for (QLineEdit* other : row) {
-                if (!onItsLine(*other, text)) continue;
-                const std::optional<int> level = inkStart(*other, text);
-                if (!level) continue;
-                EXPECT_LE(std::abs(*start - *level), 1)
-                    << what << ": \"" << text.toStdString() << "\" starts on row " << *start << " in "
+                const int level = inkStart(*other, text);
+                EXPECT_LE(std::abs(start - level), 1)
+                    << what << ": \"" << text.toStdString() << "\" starts on row " << start << " in "
                     << higher->objectName().toStdString() << " (" << higher->height() << " px high) and on row "
-                    << *level << " in " << other->objectName().toStdString() << " (" << other->height()
+                    << level << " in " << other->objectName().toStdString() << " (" << other->height()
                     << " px high) beside it";
             }
         }

@@ -47,9 +47,10 @@ bool isHigherThanItsLine(const QLineEdit& box);
 
 // Fails the test for every text box of the form that is higher than its line and whose text
 // does not start where that of the lower boxes of its row (beside it in the same container,
-// with the same top, in a font of the same size) starts, within a pixel: the first row of ink of each of the texts, shown
-// in both boxes in their design fonts, where the lower box shows it on its line unmoved.
-// Gives the names of the higher boxes that have a row.
+// with the same top, in a font of the same size) starts, within a pixel: the first row of
+// ink of each of the texts, as each box shows it (a lower box lifts or lowers the line of a
+// text whose marks or tails would not keep their pixel, or shows it smaller; the higher
+// one must follow). Gives the names of the higher boxes that have a row.
 // `what` names the window in the message.
 QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const std::string& what,
                                                      const QStringList& texts);

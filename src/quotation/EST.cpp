@@ -123,6 +123,7 @@ std::vector<ControlRow> EST::rows() {
             ControlRow row = k == TotalColumn ? totalLabel(l.controlName(k, r), place).withBack(kESTCellGreen)
                                               : ControlRow::textBox(l.controlName(k, r), place).withBack(kESTCellGreen);
             row = row.withText(initialText(k, r));
+            if (l.tallBoxes.contains(row.name)) row = row.levelWith(l.boxHeight);
             if (column.redRows.contains(r)) row = row.withFore(kRed);
             else if (column.fore.isValid()) row = row.withFore(column.fore);
             rows.push_back(row);

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <utility>
 
 namespace vantor {
@@ -41,16 +43,22 @@ public:
         const QFontMetricsF m(font);
         at((left + right - m.horizontalAdvance(text)) / 2, top - m.descent(), text, font, colour);
     }
-    // Ending just left of a cell, on the baseline its control's text takes.
-    void before(const QRectF& cell, const QString& text, const QFont& font, const QColor& colour) {
+    // Ending just left of a cell, on the baseline its control's text takes; lowered where
+    // its marks would not keep a pixel clear below a rule above it at ruleAbove.
+    void before(const QRectF& cell, const QString& text, const QFont& font, const QColor& colour,
+                qreal ruleAbove = -1) {
         const QFontMetricsF m(font);
-        const qreal baseline = cell.center().y() + (m.ascent() - m.descent()) / 2;
+        // The outline, unlike the glyphs' boxes, has the marks where shaping stacks them.
+        QPainterPath outline;
+        outline.addText(0, 0, font, text);
+        const qreal baseline = std::max(cell.center().y() + (m.ascent() - m.descent()) / 2,
+                                        ruleAbove + 2 - outline.boundingRect().top());
         at(cell.left() - 4 - m.horizontalAdvance(text), baseline, text, font, colour);
     }
-    std::vector<ESTCaption> take() { return std::move(list_); }
+    std::vector<PictureCaption> take() { return std::move(list_); }
 
 private:
-    std::vector<ESTCaption> list_;
+    std::vector<PictureCaption> list_;
 };
 
 // The green band of a grid row, across every column.
@@ -75,9 +83,7 @@ std::pair<qreal, qreal> columnSpan(const ESTLayout& l, int k) {
 
 } // namespace
 
-QRectF ESTCaption::bounds() const { return QFontMetricsF(font).tightBoundingRect(text).translated(origin); }
-
-std::vector<ESTCaption> estCaptions(const ESTLayout& l) {
+std::vector<PictureCaption> estCaptions(const ESTLayout& l) {
     Captions c;
     const QRectF picture = pixels(l.picture);
     const QFont heading = captionFont(7);
@@ -113,8 +119,10 @@ std::vector<ESTCaption> estCaptions(const ESTLayout& l) {
          QStringLiteral("ผู้ประมาณราคา ..................................."), small, kCaption);
 
     // Below the grid: the remark at the left, the sheet total's caption before its cell.
+    // The total's caption keeps its marks clear of the last row's rule.
     const QRectF total = pixels(l.sheetTotal);
-    c.before(total, QStringLiteral("รวมเป็นเงินทั้งสิ้น"), captionFont(8.25, true), kRemark);
+    c.before(total, QStringLiteral("รวมเป็นเงินทั้งสิ้น"), captionFont(8.25, true), kRemark,
+             rowBand(l, kQuotationRowCount - 1).bottom() + 0.5);
     c.at(gridLeft, total.center().y() + (smallMetrics.ascent() - smallMetrics.descent()) / 2,
          QStringLiteral("หมายเหตุ: โปรดตรวจสอบราคาวัสดุและค่าแรง ซึ่งอาจเปลี่ยนแปลงได้"), small, kRemark);
     return c.take();
@@ -129,19 +137,23 @@ std::vector<ESTCell> estCells(const ESTLayout& l) {
 }
 
 void paintESTBackground(QPainter& p, const ESTLayout& l) {
-    const QRectF picture = pixels(l.picture);
-    p.setPen(QPen(kPaperEdge, 1));
-    p.setBrush(kPaper);
-    p.drawRect(picture.adjusted(0.5, 0.5, -0.5, -0.5));
-
     p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawRect(pixels(l.picture));
     for (const ESTCell& cell : estCells(l)) {
         p.setBrush(cell.fill);
         p.drawRect(cell.rect);
     }
 
-    // Each row ruled below; the columns parted by lines in the gaps between them.
+    paintESTRules(p, l);
+    paintCaptions(p, estCaptions(l));
+}
+
+void paintESTRules(QPainter& p, const ESTLayout& l) {
     p.save();
+    p.setPen(QPen(kPaperEdge, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(pixels(l.picture).adjusted(0.5, 0.5, -0.5, -0.5));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kRowRule, 1));
     const QRectF first = rowBand(l, 0);
@@ -156,12 +168,6 @@ void paintESTBackground(QPainter& p, const ESTLayout& l) {
         p.drawLine(QPointF(x, first.top()), QPointF(x, last.bottom()));
     }
     p.restore();
-
-    for (const ESTCaption& caption : estCaptions(l)) {
-        p.setFont(caption.font);
-        p.setPen(caption.colour);
-        p.drawText(caption.origin, caption.text);
-    }
 }
 
 ESTPicture::ESTPicture(QWidget* parent, const ESTLayout& layout) : QWidget(parent), layout_(layout) {

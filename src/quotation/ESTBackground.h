@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/PictureCaption.h"
 #include "platform/forms/StaticPictures.h"
 
 #include "quotation/ESTLayout.h"
@@ -16,17 +17,6 @@ class QPainter;
 
 namespace vantor {
 
-// A static caption of the quotation sheet's picture, placed by its baseline.
-struct ESTCaption {
-    QString text;
-    QFont font;
-    QColor colour;
-    QPointF origin;  // the left end of the baseline, in pixels of the client area
-
-    // The box the caption's glyphs fill.
-    QRectF bounds() const;
-};
-
 // A coloured cell of the picture, in pixels of the client area.
 struct ESTCell {
     QRectF rect;
@@ -36,11 +26,15 @@ struct ESTCell {
 // Every static text of the sheet, in Thai, placed by the design's controls: the title, the
 // project and estimator captions, the sheet-number caption before its cell, the column
 // headings above their columns, the remark and the sheet-total caption before its cell.
-std::vector<ESTCaption> estCaptions(const ESTLayout& layout);
+std::vector<PictureCaption> estCaptions(const ESTLayout& layout);
 
 // The cells the controls stand on: a pale green ruled row under each grid row, the
 // sheet number's cyan cell and the sheet total's pink cell.
 std::vector<ESTCell> estCells(const ESTLayout& layout);
+
+// The picture's rules: the paper's edge, each grid row ruled below and the first above, the columns parted by
+// lines in the gaps between them, in pixels of the client area.
+void paintESTRules(QPainter& painter, const ESTLayout& layout);
 
 // Paints the picture in pixels of the client area.
 void paintESTBackground(QPainter& painter, const ESTLayout& layout);

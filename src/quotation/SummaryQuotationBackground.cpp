@@ -76,19 +76,15 @@ public:
     void before(qreal x, qreal baseline, const QString& text, const QFont& font, const QColor& colour = kInk) {
         at(x - 4 - QFontMetricsF(font).horizontalAdvance(text), baseline, text, font, colour);
     }
-    std::vector<SheetCaption> take() { return std::move(list_); }
+    std::vector<PictureCaption> take() { return std::move(list_); }
 
 private:
-    std::vector<SheetCaption> list_;
+    std::vector<PictureCaption> list_;
 };
 
 } // namespace
 
-QRectF SheetCaption::bounds() const {
-    return QFontMetricsF(font).tightBoundingRect(text).translated(origin);
-}
-
-std::vector<SheetCaption> summaryQuotationCaptions() {
+std::vector<PictureCaption> summaryQuotationCaptions() {
     Captions c;
     const QFont title = captionFont(10, true);
     const QFont heading = captionFont(8);
@@ -150,18 +146,22 @@ void paintSummaryQuotationBackground(QPainter& p) {
     p.fillRect(sheet, kPaper);
     p.fillRect(totalsMargin(), kPaper);
 
+    p.fillRect(grandTotalField(), kGrandTotalField);
+    paintSummaryQuotationRules(p);
+    paintCaptions(p, summaryQuotationCaptions());
+}
+
+void paintSummaryQuotationRules(QPainter& p) {
     p.save();
     p.setPen(QPen(kRule, 1));
     for (int row = 1; row <= kRuledRowCount + 1; ++row) p.drawLine(QPointF(columnRule(0), ruleY(row)), QPointF(columnRule(3), ruleY(row)));
-    for (int k = 0; k <= 3; ++k) p.drawLine(QPointF(columnRule(k), ruleY(1)), QPointF(columnRule(k), ruleY(kRuledRowCount + 1)));
-    p.fillRect(grandTotalField(), kGrandTotalField);
-    p.restore();
-
-    for (const SheetCaption& caption : summaryQuotationCaptions()) {
-        p.setFont(caption.font);
-        p.setPen(caption.colour);
-        p.drawText(caption.origin, caption.text);
+    // The sheet's edges run down the whole grid; the rules between the columns stop at the
+    // total lines, whose captions stand across the description column's end.
+    for (int k = 0; k <= 3; ++k) {
+        const int last = k == 0 || k == 3 ? kRuledRowCount + 1 : kSummaryRowCount + 1;
+        p.drawLine(QPointF(columnRule(k), ruleY(1)), QPointF(columnRule(k), ruleY(last)));
     }
+    p.restore();
 }
 
 } // namespace vantor

@@ -2,14 +2,23 @@
 
 #include "common/WindowRegistry.h"
 #include "platform/forms/ControlTable.h"
+#include "platform/forms/PictureCaption.h"
 #include "takeoff/TakeoffState.h"
 
 #include <QString>
 #include <vector>
 
+class QPainter;
+
 namespace vantor {
 
 class FormLabel;
+
+// The price panel's grid picture (Image1), painted into the box given in its pixels: its
+// captions (column heads, each row's item and unit, the note and the total's caption) and
+// its rules.
+std::vector<PictureCaption> priceGridCaptions(const QRectF& box);
+void paintPriceGridRules(QPainter& painter, const QRectF& box);
 
 // The take-off window. Its state (TakeoffState) lives as long as the program; its controls
 // are rebuilt from the design at every opening and found by their design names.

@@ -133,7 +133,7 @@ constexpr int kQuantityStretch = 80;
 // A column head, centred in its cell, in the heads' face condensed where its widest line
 // would otherwise touch the cell's lines: the rule's pixel and two of fill on either side
 // stay clear of the ink.
-void drawColumnHead(QPainter& p, const QRectF& cell, const QString& head, QFont font) {
+PictureCaption columnHead(const QRectF& cell, const QString& head, QFont font) {
     const qreal room = cell.width() - 6;
     auto widest = [&head](const QFont& face) {
         const QFontMetricsF metrics(face);
@@ -143,81 +143,110 @@ void drawColumnHead(QPainter& p, const QRectF& cell, const QString& head, QFont 
         return width;
     };
     for (int stretch = 95; stretch >= 50 && widest(font) > room; stretch -= 5) font.setStretch(stretch);
-    p.setFont(font);
-    p.drawText(cell, Qt::AlignCenter, head);
+    return {head, font, Qt::black, {}, {}, cell, Qt::AlignCenter};
 }
 
-// Paints the grid behind the price panel's boxes and labels: the column heads, each
-// row's item and unit, the note and the total cell. The picture box shows the pixmap
-// centred two pixels inside its edge; the mapping below puts every line under the twips
+// Where the price grid's twips fall in its picture. The picture box shows the pixmap
+// centred two pixels inside its edge; the mapping puts every line under the twips
 // position of the controls it frames.
-void paintPriceGrid(QPainter& p, const QRectF& box) {
-    const double pixelsX = box.width() / (kGridWidth / 15.0 - 4.0);
-    const double pixelsY = box.height() / (kGridHeight / 15.0 - 4.0);
-    auto x = [&](int twips) { return box.left() + ((twips - kGridLeft) / 15.0 - 2.0) * pixelsX; };
-    auto y = [&](int twips) { return box.top() + ((twips - kGridTop) / 15.0 - 2.0) * pixelsY; };
-    auto cell = [&](int left, int top, int right, int bottom) {
+class PriceGridMap {
+public:
+    explicit PriceGridMap(const QRectF& box)
+        : box_(box), pixelsX_(box.width() / (kGridWidth / 15.0 - 4.0)),
+          pixelsY_(box.height() / (kGridHeight / 15.0 - 4.0)) {}
+    qreal x(int twips) const { return box_.left() + ((twips - kGridLeft) / 15.0 - 2.0) * pixelsX_; }
+    qreal y(int twips) const { return box_.top() + ((twips - kGridTop) / 15.0 - 2.0) * pixelsY_; }
+    QRectF cell(int left, int top, int right, int bottom) const {
         return QRectF(QPointF(x(left), y(top)), QPointF(x(right), y(bottom)));
-    };
+    }
 
-    const int tableLeft = kColumnEdges.front(), tableRight = kColumnEdges.back() - 15;
+private:
+    QRectF box_;
+    double pixelsX_, pixelsY_;
+};
+
+constexpr int kTableLeft = kColumnEdges.front(), kTableRight = kColumnEdges.back() - 15;
+constexpr int kTableBottom = kGridTop + kGridHeight - 45;
+
+} // namespace
+
+std::vector<PictureCaption> priceGridCaptions(const QRectF& box) {
+    const PriceGridMap m(box);
     const int firstRow = rowRule(0);
     const int totalRow = rowRule(kPriceRowCount);
-    const int tableBottom = kGridTop + kGridHeight - 45;
-
-    p.fillRect(cell(tableLeft, kHeadTop, tableRight, tableBottom), QColor(255, 255, 255));
-    p.fillRect(cell(tableLeft, kHeadTop, tableRight, firstRow), QColor(255, 240, 200));
-    p.fillRect(cell(tableLeft, totalRow, tableRight, tableBottom), QColor(255, 240, 200));
-
+    std::vector<PictureCaption> captions;
     QFont font(kDefaultScreenFamily);
     font.setPixelSize(11);
     font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 0));
     const std::array<QString, 7> heads{
         QStringLiteral("ลำดับ\nที่"), QStringLiteral("รายการ"), QStringLiteral("หน่วย"), QStringLiteral("ปริมาณ"),
         QStringLiteral("ค่าวัสดุ\nต่อหน่วย"), QStringLiteral("ค่าแรง\nต่อหน่วย"),
         QStringLiteral("รวมค่าวัสดุ\nและค่าแรง")};
     for (std::size_t c = 0; c < heads.size(); ++c)
-        drawColumnHead(p, cell(kColumnEdges[c], kHeadTop, kColumnEdges[c + 1], firstRow), heads[c], font);
+        captions.push_back(columnHead(m.cell(kColumnEdges[c], kHeadTop, kColumnEdges[c + 1], firstRow), heads[c], font));
 
-    font.setBold(false);
-    p.setFont(font);
+    QFont plain = font;
+    plain.setBold(false);
+    auto inCell = [&](const QString& text, const QFont& face, const QRectF& cell, int alignment) {
+        captions.push_back({text, face, Qt::black, {}, {}, cell, alignment});
+    };
     for (int row = 0; row < kPriceRowCount; ++row) {
         const SummaryQuantity quantity = kPriceRowQuantities[row];
         const int top = rowRule(row);
         const int bottom = rowRule(row + 1);
         if (opensPriceItem(row))
-            p.drawText(cell(kColumnEdges[0], top, kColumnEdges[1], bottom), Qt::AlignCenter,
-                       NumberText(static_cast<std::int32_t>(priceItemNumber(row))));
-        p.drawText(cell(kColumnEdges[1] + 60, top, kColumnEdges[2], bottom), Qt::AlignLeft | Qt::AlignVCenter,
-                   gridItemName(quantity));
-        p.drawText(cell(kColumnEdges[2], top, kColumnEdges[3], bottom), Qt::AlignCenter,
-                   PriceUnitText(priceUnit(quantity), PrintLanguage::Thai));
+            inCell(NumberText(static_cast<std::int32_t>(priceItemNumber(row))), plain,
+                   m.cell(kColumnEdges[0], top, kColumnEdges[1], bottom), Qt::AlignCenter);
+        inCell(gridItemName(quantity), plain, m.cell(kColumnEdges[1] + 60, top, kColumnEdges[2], bottom),
+               Qt::AlignLeft | Qt::AlignVCenter);
+        inCell(PriceUnitText(priceUnit(quantity), PrintLanguage::Thai), plain,
+               m.cell(kColumnEdges[2], top, kColumnEdges[3], bottom), Qt::AlignCenter);
     }
-    p.drawText(cell(kColumnEdges[0] + 60, totalRow, kColumnEdges[4], tableBottom), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("หมายเหตุ: แก้ราคาแล้วกดปุ่มคำนวณราคา"));
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(cell(kColumnEdges[4], totalRow, kColumnEdges[6] - 60, tableBottom), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("รวมเงินทั้งสิ้น (บาท)"));
+    inCell(QStringLiteral("หมายเหตุ: แก้ราคาแล้วกดปุ่มคำนวณราคา"), plain,
+           m.cell(kColumnEdges[0] + 60, totalRow, kColumnEdges[4], kTableBottom), Qt::AlignLeft | Qt::AlignVCenter);
+    inCell(QStringLiteral("รวมเงินทั้งสิ้น (บาท)"), font, m.cell(kColumnEdges[4], totalRow, kColumnEdges[6] - 60, kTableBottom),
+           Qt::AlignRight | Qt::AlignVCenter);
+    return captions;
+}
 
-    // Rules: every row, except between an item's sub-rows in the number column.
+void paintPriceGridRules(QPainter& p, const QRectF& box) {
+    const PriceGridMap m(box);
+    const int firstRow = rowRule(0);
+    const int totalRow = rowRule(kPriceRowCount);
+    // Every row, except between an item's sub-rows in the number column.
+    p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(96, 64, 32), 1));
-    p.drawRect(cell(tableLeft, kHeadTop, tableRight, tableBottom));
-    p.drawLine(QPointF(x(tableLeft), y(firstRow)), QPointF(x(tableRight), y(firstRow)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(m.cell(kTableLeft, kHeadTop, kTableRight, kTableBottom));
+    p.drawLine(QPointF(m.x(kTableLeft), m.y(firstRow)), QPointF(m.x(kTableRight), m.y(firstRow)));
     for (int row = 1; row < kPriceRowCount; ++row) {
         const int line = rowRule(row);
-        p.drawLine(QPointF(x(opensPriceItem(row) ? tableLeft : kColumnEdges[1]), y(line)),
-                   QPointF(x(tableRight), y(line)));
+        p.drawLine(QPointF(m.x(opensPriceItem(row) ? kTableLeft : kColumnEdges[1]), m.y(line)),
+                   QPointF(m.x(kTableRight), m.y(line)));
     }
-    p.drawLine(QPointF(x(tableLeft), y(totalRow)), QPointF(x(tableRight), y(totalRow)));
+    p.drawLine(QPointF(m.x(kTableLeft), m.y(totalRow)), QPointF(m.x(kTableRight), m.y(totalRow)));
     for (std::size_t c = 1; c + 1 < kColumnEdges.size(); ++c) {
         const bool inTotalRow = c != 4 && c != 6;  // the note and the total's caption span cells
-        p.drawLine(QPointF(x(kColumnEdges[c]), y(kHeadTop)),
-                   QPointF(x(kColumnEdges[c]), y(inTotalRow ? totalRow : tableBottom)));
+        p.drawLine(QPointF(m.x(kColumnEdges[c]), m.y(kHeadTop)),
+                   QPointF(m.x(kColumnEdges[c]), m.y(inTotalRow ? totalRow : kTableBottom)));
     }
+    p.restore();
+}
+
+namespace {
+
+// Paints the grid behind the price panel's boxes and labels: the column heads, each
+// row's item and unit, the note and the total cell, and their rules.
+void paintPriceGrid(QPainter& p, const QRectF& box) {
+    const PriceGridMap m(box);
+    const int firstRow = rowRule(0);
+    const int totalRow = rowRule(kPriceRowCount);
+    p.fillRect(m.cell(kTableLeft, kHeadTop, kTableRight, kTableBottom), QColor(255, 255, 255));
+    p.fillRect(m.cell(kTableLeft, kHeadTop, kTableRight, firstRow), QColor(255, 240, 200));
+    p.fillRect(m.cell(kTableLeft, totalRow, kTableRight, kTableBottom), QColor(255, 240, 200));
+    paintCaptions(p, priceGridCaptions(box));
+    paintPriceGridRules(p, box);
 }
 
 // An icon button on a panel.

@@ -39,10 +39,10 @@ public:
         at(right - QFontMetricsF(font).horizontalAdvance(label.caption), valueBaseline(label.top), label.caption,
            font, label.captionColour.isValid() ? label.captionColour : kCaption, label.name);
     }
-    std::vector<BackgroundCaption> take() { return std::move(list_); }
+    std::vector<PictureCaption> take() { return std::move(list_); }
 
 private:
-    std::vector<BackgroundCaption> list_;
+    std::vector<PictureCaption> list_;
 };
 
 void summaryCaptions(Captions& c) {
@@ -77,21 +77,27 @@ void resultCaptions(Captions& c) {
     for (const ResultLabelLayout& row : resultLabelLayouts()) c.before(row.label);
 }
 
-void panel(QPainter& p, const QRectF& area, const QColor& fill) {
-    p.save();
-    p.setPen(QPen(QColor(90, 130, 180), 1));
-    p.setBrush(fill);
-    p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.restore();
+// The background's areas, each with its fill, in pixels of the client area.
+struct Area {
+    QRectF rect;
+    QColor fill;
+};
+std::vector<Area> areas() {
+    const QSize client = twipsSize(kTakeoffWidth, kTakeoffHeight);
+    const QRectF input = takeoffInputArea();
+    const qreal split = input.left(), resultLeft = twipsToPixels(4140), resultTop = input.bottom();
+    const qreal column = twipsToPixels(8000);
+    return {{QRectF(3, 3, split - 6, client.height() - 6), QColor(26, 56, 96)},
+            {input, QColor(30, 62, 104)},
+            {QRectF(resultLeft, resultTop, column - resultLeft - 3, client.height() - resultTop - 3), QColor(26, 56, 96)},
+            {QRectF(column, 3, client.width() - column - 3, client.height() - 6), QColor(16, 36, 64)}};
 }
+
+void roundedArea(QPainter& p, const QRectF& area) { p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6); }
 
 } // namespace
 
-QRectF BackgroundCaption::bounds() const {
-    return QFontMetricsF(font).tightBoundingRect(text).translated(origin);
-}
-
-std::vector<BackgroundCaption> takeoffCaptions() {
+std::vector<PictureCaption> takeoffCaptions() {
     Captions c;
     c.at(twipsToPixels(4680), 22, QStringLiteral("ข้อมูลโครงสร้าง"), captionFont(8.25, true), kHeading);
     summaryCaptions(c);
@@ -113,20 +119,23 @@ void paintTakeoffBackground(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), client), ground);
 
     // The summary, input, item result and button areas.
-    const QRectF input = takeoffInputArea();
-    const qreal split = input.left(), resultLeft = twipsToPixels(4140), resultTop = input.bottom();
-    const qreal column = twipsToPixels(8000);
-    panel(p, QRectF(3, 3, split - 6, client.height() - 6), QColor(26, 56, 96));
-    panel(p, input, QColor(30, 62, 104));
-    panel(p, QRectF(resultLeft, resultTop, column - resultLeft - 3, client.height() - resultTop - 3),
-          QColor(26, 56, 96));
-    panel(p, QRectF(column, 3, client.width() - column - 3, client.height() - 6), QColor(16, 36, 64));
-
-    for (const BackgroundCaption& caption : takeoffCaptions()) {
-        p.setFont(caption.font);
-        p.setPen(caption.colour);
-        p.drawText(caption.origin, caption.text);
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (const Area& area : areas()) {
+        p.setBrush(area.fill);
+        roundedArea(p, area.rect);
     }
+    p.restore();
+    paintTakeoffRules(p);
+    paintCaptions(p, takeoffCaptions());
+}
+
+void paintTakeoffRules(QPainter& p) {
+    p.save();
+    p.setPen(QPen(QColor(90, 130, 180), 1));
+    p.setBrush(Qt::NoBrush);
+    for (const Area& area : areas()) roundedArea(p, area.rect);
+    p.restore();
 }
 
 } // namespace vantor

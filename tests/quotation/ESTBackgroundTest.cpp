@@ -1,3 +1,4 @@
+#include "PictureRules.h"
 #include "TestContext.h"
 #include "WindowFixture.h"
 
@@ -16,8 +17,8 @@ QRectF pixels(const TwipsRect& r) {
     return QRectF(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
 }
 
-const ESTCaption* find(const std::vector<ESTCaption>& captions, const QString& text) {
-    for (const ESTCaption& caption : captions)
+const PictureCaption* find(const std::vector<PictureCaption>& captions, const QString& text) {
+    for (const PictureCaption& caption : captions)
         if (caption.text == text) return &caption;
     return nullptr;
 }
@@ -28,7 +29,7 @@ class ESTBackground : public test::WindowFixture<EST, WindowKind::EST> {};
 // of the open window covers it. The heading panel, hidden at opening, may.
 TEST_F(ESTBackground, EveryCaptionIsReadableAndNoControlHidesIt) {
     const ESTLayout& layout = estLayout();
-    const std::vector<ESTCaption> captions = estCaptions(layout);
+    const std::vector<PictureCaption> captions = estCaptions(layout);
     EXPECT_EQ(captions.size(), 13u);  // seven headings, title, project, estimator, sheet number, remark, total
     const QRectF picture = pixels(layout.picture);
     static const QRegularExpression thai(QStringLiteral("[\\x{0E01}-\\x{0E5B}]"));
@@ -40,7 +41,7 @@ TEST_F(ESTBackground, EveryCaptionIsReadableAndNoControlHidesIt) {
     ASSERT_GT(controls.size(), 170);
 
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const ESTCaption& caption = captions[i];
+        const PictureCaption& caption = captions[i];
         const QRectF box = caption.bounds();
         const std::string what = caption.text.toStdString();
         EXPECT_TRUE(caption.text.contains(thai)) << what;
@@ -80,7 +81,8 @@ TEST(ESTBackgroundLayout, ACaptionMovesWithItsControl) {
     for (int k = 0; k < TotalColumn; ++k) moved.columns[k].left += 150;  // the boxes 10 pixels right
     moved.boxTops[0] += 150;                     // the first row 10 pixels down
     moved.sheetNumber.left -= 300;               // 20 pixels left
-    moved.sheetTotal.top -= 150;                 // 10 pixels up
+    moved.sheetTotal.top += 150;                 // 10 pixels down, with the last row above it
+    moved.boxTops[kQuotationRowCount - 1] += 150;
 
     struct Case {
         QString caption;
@@ -90,19 +92,28 @@ TEST(ESTBackgroundLayout, ACaptionMovesWithItsControl) {
         {QStringLiteral("จำนวน"), {10, 10}},
         {QStringLiteral("หน่วย"), {10, 10}},
         {QStringLiteral("แผ่นที่"), {-20, 0}},
-        {QStringLiteral("รวมเป็นเงินทั้งสิ้น"), {0, -10}},
+        {QStringLiteral("รวมเป็นเงินทั้งสิ้น"), {0, 10}},
         {QStringLiteral("บัญชีแสดงรายการประมาณราคาค่าก่อสร้าง"), {10, 0}},
     };
     const auto before = estCaptions(design);
     const auto after = estCaptions(moved);
     for (const Case& c : cases) {
-        const ESTCaption* a = find(before, c.caption);
-        const ESTCaption* b = find(after, c.caption);
+        const PictureCaption* a = find(before, c.caption);
+        const PictureCaption* b = find(after, c.caption);
         ASSERT_TRUE(a && b) << c.caption.toStdString();
         EXPECT_NEAR(b->origin.x() - a->origin.x(), c.shift.x(), 0.51) << c.caption.toStdString();
         EXPECT_NEAR(b->origin.y() - a->origin.y(), c.shift.y(), 0.51) << c.caption.toStdString();
     }
     EXPECT_EQ(estCells(moved)[kQuotationRowCount].rect.left(), estCells(design)[kQuotationRowCount].rect.left() - 20);
+}
+
+// No rule of the painted sheet (its edge, the rows' and the columns' lines) runs through a
+// caption's ink.
+TEST(ESTBackgroundLayout, NoRuleCrossesACaption) {
+    const ESTLayout& layout = estLayout();
+    test::expectNoRuleCrossesACaption(
+        twipsSize(layout.clientWidth, layout.clientHeight), [&layout](QPainter& p) { paintESTRules(p, layout); },
+        estCaptions(layout), "EST");
 }
 
 } // namespace

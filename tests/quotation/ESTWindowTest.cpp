@@ -507,11 +507,15 @@ TEST_F(ESTWindow, AGridBoxShowsTypedNumbersAsDesignedAndFitsStackedThai) {
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
 }
 
-// The three tall boxes of rows 5 and 10 show their text at their top, level with the other
-// boxes of their rows, not sunk towards their middle.
+// The three tall boxes of rows 5 and 10 show every text on the line the other boxes of
+// their rows show it on, not sunk towards their middle: texts that reach below the line
+// (a lower vowel, a descender), that a lower box lifts, those with marks stacked above
+// and those it shows smaller alike.
 TEST_F(ESTWindow, TheTallBoxesStartTheirTextLevelWithTheirRows) {
     QStringList higher = test::expectHigherBoxesStartLevelWithTheirRows(
-        w->form(), "EST", {u("0"), u("?"), u("12875.75"), u("ลบ.ม."), u("คอนกรีต")});
+        w->form(), "EST",
+        {u("ชุด"), u("kg"), u("Ag"), u("pcs"), u("12,500"), u("ตร.ม."), u("0"), u("?"), u("12875.75"), u("ลบ.ม."),
+         u("คอนกรีต"), u("ที่นี่"), u("กั้น"), u("ปั๋ม"), test::kStackedThai});
     higher.sort();
     EXPECT_EQ(higher, (QStringList{"Text53", "Text77", "Text82"}));
 }

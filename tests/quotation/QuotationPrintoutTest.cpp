@@ -238,5 +238,36 @@ TEST(QuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintabl
     }
 }
 
+// Long inputs of everyday use: descriptions of 70 and 80 Thai characters, one of 10,000
+// pasted in, long names in the header and the units, and nine-digit quantities and costs,
+// whose totals print in exponent form. Every line stays inside its room: the texts
+// condensed or cut with the cut mark, the amounts whole between their column and the next
+// or the rules. The pages go to PDFs for a person to look at.
+TEST(QuotationPrintoutTest, LongTextsAndAmountsStayInsideTheirRooms) {
+    QuotationNumberTexts typed;
+    for (int r = 0; r < kQuotationRowCount; ++r)
+        typed.quantity[r] = typed.materialUnitCost[r] = typed.labourUnitCost[r] = QStringLiteral("999999999");
+    const QuotationCalculation calculated = CalculateQuotationSheet(typed);
+    ASSERT_TRUE(calculated.sheet);
+    ASSERT_EQ(calculated.sheet->Rows[0].RowTotal.value(), test::kNineDigitRowTotal);
+
+    QuotationSheetTexts texts{test::thaiTextOfLength(80), test::thaiTextOfLength(80), test::thaiTextOfLength(70),
+                              {}, {}, {}};
+    const int lengths[] = {70, 80, 10000, 1};
+    for (int r = 0; r < kQuotationRowCount; ++r) {
+        texts.itemNumber[r] = QStringLiteral("123456789");
+        texts.description[r] = test::thaiTextOfLength(lengths[r % std::size(lengths)]);
+        texts.unit[r] = r % 2 ? QStringLiteral("ลูกบาศก์เมตร") : QStringLiteral("เมตร");
+    }
+    for (PrintLanguage language : kLanguages) {
+        const std::string what = std::string("long quotation sheet ") + nameOf(language);
+        const Page page = QuotationSheetPrintout(*calculated.sheet, texts, language);
+        PdfSink sink(test::outputPath(QStringLiteral("quotation-sheet-long-%1.pdf").arg(QLatin1String(nameOf(language)))));
+        ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+        test::ExpectEveryLineFits(page, what);
+        test::expectLinesKeepClearOfTheLinesBelow(page, what);
+    }
+}
+
 } // namespace
 } // namespace vantor

@@ -4,6 +4,7 @@
 #include "TestContext.h"
 
 #include "platform/printing/PdfSink.h"
+#include "quotation/SummaryQuotation.h"
 #include "quotation/SummaryQuotationPrintout.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,45 @@ TEST(SummaryQuotationPrintoutTest, EveryLineEndsBeforeTheNextColumnAndInsideTheP
         test::expectLinesKeepClearOfTheLinesBelow(page, std::string("summary quotation ") + nameOf(language));
 
         test::ExpectEveryLineFits(page, nameOf(language));
+    }
+}
+
+// Long inputs of everyday use: 18 amounts of 1234567.891 with 12.5 % management and 7 %
+// tax, whose grand total prints unrounded, descriptions of 70, 80 and 10,000 Thai
+// characters and long names in the header. Every line stays inside its room: the texts
+// condensed or cut with the cut mark, the amounts whole before the rules. The pages go to
+// PDFs for a person to look at.
+TEST(SummaryQuotationPrintoutTest, LongTextsAndAmountsStayInsideTheirRooms) {
+    SummaryNumbers numbers;
+    SummaryAmountTexts amounts;
+    amounts.rows.fill(QStringLiteral("1234567.891"));
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    const auto management = ManagementPercentAmount(numbers, QStringLiteral("12.5"));
+    ASSERT_TRUE(management.ok());
+    amounts.management = *management.shown;
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    const auto tax = TaxPercentAmount(numbers, QStringLiteral("7"));
+    ASSERT_TRUE(tax.ok());
+    amounts.tax = *tax.shown;
+    ASSERT_TRUE(ComputeSummary(numbers, amounts).ok());
+    ASSERT_EQ(NumberText(numbers.GrandTotal), QStringLiteral("26749999.7782425"));
+
+    SummarySheetTexts texts = initialTexts();
+    texts.project = test::thaiTextOfLength(80);
+    texts.estimator = test::thaiTextOfLength(80);
+    texts.pageNumber = test::thaiTextOfLength(70);
+    const int lengths[] = {70, 80, 10000};
+    for (int i = 0; i < kSummaryRowCount; ++i) {
+        texts.rowNumbers[static_cast<std::size_t>(i)] = QStringLiteral("123456789");
+        texts.descriptions[static_cast<std::size_t>(i)] = test::thaiTextOfLength(lengths[i % std::size(lengths)]);
+    }
+    for (PrintLanguage language : kLanguages) {
+        const std::string what = std::string("long summary quotation ") + nameOf(language);
+        const Page page = SummaryQuotationPrintout(numbers, texts, language);
+        PdfSink sink(test::outputPath(QStringLiteral("summary-quotation-long-%1.pdf").arg(nameOf(language))));
+        ASSERT_TRUE(sink.print(page)) << sink.lastError().toStdString();
+        test::ExpectEveryLineFits(page, what);
+        test::expectLinesKeepClearOfTheLinesBelow(page, what);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "PictureRules.h"
 #include "SummaryPages.h"
 #include "WindowFixture.h"
 
@@ -6,6 +7,7 @@
 #include "platform/forms/Twips.h"
 #include "quotation/KARV03A.h"
 #include "quotation/SummaryQuotationBackground.h"
+#include "quotation/SummaryQuotationLayout.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -344,7 +346,7 @@ TEST_F(SummaryQuotationWindow, AFailedPrintIsReportedAndChangesNothing) {
 // Every static caption stands on the sheet, apart from the others and from every control,
 // also when the totals show long values. The window is saved as a picture to be looked at.
 TEST_F(SummaryQuotationWindow, CaptionsStandOnTheSheetClearOfEveryControl) {
-    const std::vector<SheetCaption> captions = summaryQuotationCaptions();
+    const std::vector<PictureCaption> captions = summaryQuotationCaptions();
     ASSERT_EQ(captions.size(), 14u);
     const QRectF sheet(8, 8, 489, 421);
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -363,7 +365,7 @@ TEST_F(SummaryQuotationWindow, CaptionsStandOnTheSheetClearOfEveryControl) {
     w->form()->grab().save(test::outputPath(u("summary-quotation-panel.png")));
     for (QWidget* widget : w->form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->objectName() == u("Frame1")) continue;  // the panel covers the sheet by design
-        for (const SheetCaption& caption : captions)
+        for (const PictureCaption& caption : captions)
             EXPECT_FALSE(caption.bounds().intersects(QRectF(widget->geometry())))
                 << caption.text.toStdString() << " under " << widget->objectName().toStdString();
         // No value runs into the buttons' column.
@@ -371,6 +373,14 @@ TEST_F(SummaryQuotationWindow, CaptionsStandOnTheSheetClearOfEveryControl) {
             EXPECT_LT(widget->geometry().right(), 8040 / 15) << widget->objectName().toStdString();
         }
     }
+}
+
+// No rule of the painted sheet runs through a caption's ink: the column rules stop above
+// the total lines, whose captions run on to the amounts.
+TEST(SummaryQuotationSheet, NoRuleCrossesACaption) {
+    using namespace summary_layout;
+    test::expectNoRuleCrossesACaption(twipsSize(kClientWidth, kClientHeight), paintSummaryQuotationRules,
+                                      summaryQuotationCaptions(), "KARV03A");
 }
 
 } // namespace

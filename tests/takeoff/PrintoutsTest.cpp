@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace vantor {
@@ -398,11 +399,6 @@ std::vector<Document> documentsWithRealisticValues() {
     };
 }
 
-bool looksLikePrintedNumber(const QString& item) {
-    static const QRegularExpression number(QStringLiteral("^[ -][0-9.E+-]+ $"));
-    return number.match(item).hasMatch();
-}
-
 TEST(PrintoutsTest, ThaiAndEnglishPagesDifferOnlyInTheirLiterals) {
     for (const Document& doc : documentsWithRealisticValues()) {
         const Page thai = doc.make(kThai);
@@ -416,7 +412,7 @@ TEST(PrintoutsTest, ThaiAndEnglishPagesDifferOnlyInTheirLiterals) {
             for (int k = 0; k < t.items.size(); ++k) {
                 if (t.items[k] == e.items[k]) continue;
                 ++differing;
-                EXPECT_FALSE(looksLikePrintedNumber(t.items[k]) || looksLikePrintedNumber(e.items[k]))
+                EXPECT_FALSE(test::isPrintedNumber(t.items[k]) || test::isPrintedNumber(e.items[k]))
                     << doc.name << " operation " << i << ": a value differs between the languages";
             }
             t.items.clear();
@@ -441,6 +437,55 @@ TEST(PrintoutsTest, EveryLineEndsBeforeTheNextColumnAndInsideThePrintableWidth) 
             ASSERT_TRUE(sink.print(page)) << what << ": " << sink.lastError().toStdString();
 
             test::ExpectEveryLineFits(page, what);
+        }
+    }
+}
+
+// Every document with a long text in each of its boxes (item name, project, estimator)
+// and the widest amounts a take-off can print: every stored number at the nine-digit
+// quotation total's width, every count at its most negative.
+std::vector<Document> documentsWithLongValues(const QString& text) {
+    const double wide = -test::kNineDigitRowTotal;
+    TakeoffItem item;
+    item.PileCount = std::numeric_limits<std::int16_t>::min();
+    item.ExcavationVolume = item.SandVolume = item.LeanVolume = item.ConcreteVolume = item.FormworkArea = wide;
+    for (RebarSet& set : item.Sets) set = RebarSet{{}, std::numeric_limits<std::int16_t>::min(), {}, {}, wide, {}};
+
+    TakeoffSummary s;
+    s.PileTotal = s.ExcavationTotal = s.SandTotal = s.LeanTotal = s.ConcreteTotal = s.FormworkTotal = wide;
+    s.LengthByDiameter.fill(wide);
+    s.WeightByDiameter.fill(wide);
+    s.SteelWeightTotal = wide;
+    s.Nails = s.TieWire = std::numeric_limits<std::int16_t>::min();
+
+    PriceTable prices;
+    for (PriceRow& row : prices.Rows) row.MaterialUnitPrice = row.LabourUnitPrice = row.Amount = wide;
+    prices.PriceTotal = wide;
+
+    const PrintHeader header{text, text};
+    return {
+        {"item", [=](PrintLanguage l) { return ItemPrintout(item, text, header, l); }},
+        {"summary", [=](PrintLanguage l) { return SummaryPrintout(s, header, l); }},
+        {"bill", [=](PrintLanguage l) { return EstimateBill(s, prices, header, l); }},
+    };
+}
+
+// Long texts (80 Thai characters, and 10,000 pasted in) and the widest amounts stay inside
+// their rooms on every document: the texts condensed or cut with the cut mark, the amounts
+// whole. The pages go to PDFs for a person to look at.
+TEST(PrintoutsTest, LongTextsAndAmountsStayInsideTheirRooms) {
+    for (const int length : {80, 10000}) {
+        for (const Document& doc : documentsWithLongValues(test::thaiTextOfLength(length))) {
+            for (PrintLanguage language : kLanguages) {
+                const std::string what = doc.name + " " + nameOf(language) + " with " + std::to_string(length) +
+                                         " characters";
+                const Page page = doc.make(language);
+                PdfSink sink(test::outputPath(QString::fromStdString(doc.name + "-long-" + std::to_string(length) +
+                                                                     "-" + nameOf(language) + ".pdf")));
+                ASSERT_TRUE(sink.print(page)) << what << ": " << sink.lastError().toStdString();
+                test::ExpectEveryLineFits(page, what);
+                test::expectLinesKeepClearOfTheLinesBelow(page, what);
+            }
         }
     }
 }

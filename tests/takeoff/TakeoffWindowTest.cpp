@@ -1,11 +1,14 @@
 #include "LabelInk.h"
+#include "PictureRules.h"
 #include "TestContext.h"
 #include "takeoff/TakeoffWindowFixture.h"
 #include "common/ConfirmPrompt.h"
 #include "platform/forms/FormLabel.h"
+#include "platform/forms/Twips.h"
 #include "takeoff/KARV1B.h"
 #include "takeoff/StructureTypes.h"
 #include "takeoff/TakeoffBackground.h"
+#include "takeoff/TakeoffLayout.h"
 #include "takeoff/ValuePickers.h"
 
 #include <QAbstractButton>
@@ -470,7 +473,7 @@ TEST_F(TakeoffWindow, InputAreaKeepsInsideItsPanel) {
 // from one table, so moving a label moves its caption.
 TEST_F(TakeoffWindow, EachValueCaptionStandsAgainstItsLabel) {
     QStringList named;
-    for (const BackgroundCaption& caption : takeoffCaptions()) {
+    for (const PictureCaption& caption : takeoffCaptions()) {
         if (caption.control.isEmpty()) continue;
         named << caption.control;
         const QRect label = get<QWidget>(caption.control)->geometry();
@@ -490,7 +493,7 @@ TEST_F(TakeoffWindow, EachValueCaptionStandsAgainstItsLabel) {
 // No static caption may lie under a control or a value, whatever the values show. The
 // window is saved as a picture at start and after each type button, to be looked at.
 TEST_F(TakeoffWindow, CaptionsKeepClearOfEveryControlAndValue) {
-    const std::vector<BackgroundCaption> captions = takeoffCaptions();
+    const std::vector<PictureCaption> captions = takeoffCaptions();
     ASSERT_FALSE(captions.empty());
     const QRect client = w->form()->rect();
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -504,7 +507,7 @@ TEST_F(TakeoffWindow, CaptionsKeepClearOfEveryControlAndValue) {
         w->form()->grab().save(test::outputPath(u("takeoff-") + state + u(".png")));
         for (QWidget* widget : w->form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (widget->objectName().startsWith(u("Frame"))) continue;  // panels cover by design
-            for (const BackgroundCaption& caption : captions)
+            for (const PictureCaption& caption : captions)
                 EXPECT_FALSE(caption.bounds().intersects(QRectF(widget->geometry())))
                     << state.toStdString() << ": " << caption.text.toStdString() << " under "
                     << widget->objectName().toStdString();
@@ -523,6 +526,18 @@ TEST_F(TakeoffWindow, CaptionsKeepClearOfEveryControlAndValue) {
         get<QAbstractButton>(QStringLiteral("Command%1").arg(i))->click();
         check(QStringLiteral("type-%1").arg(i));
     }
+}
+
+// No edge of the background's areas and no rule of the price panel's grid runs through a
+// caption's ink.
+TEST(TakeoffPictures, NoRuleCrossesACaption) {
+    test::expectNoRuleCrossesACaption(twipsSize(kTakeoffWidth, kTakeoffHeight), paintTakeoffRules, takeoffCaptions(),
+                                      "take-off background");
+    // The price grid's picture box shows it two pixels inside its edge.
+    const QSize grid = twipsSize(7335, 6315) - QSize(4, 4);
+    const QRectF box(QPointF(0, 0), grid);
+    test::expectNoRuleCrossesACaption(grid, [&box](QPainter& p) { paintPriceGridRules(p, box); },
+                                      priceGridCaptions(box), "price grid");
 }
 
 } // namespace

@@ -230,7 +230,10 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         // Icon buttons show their icon alone; their description is the tooltip.
         if (!row.text.isEmpty() && row.kind != ControlKind::IconButton) controls.setText(row.name, row.text);
         // A box is fitted once its design text is in, rather than once empty and again for it.
-        if (auto* box = qobject_cast<ThaiTextBox*>(widget)) box->fitThaiMarks();
+        if (auto* box = qobject_cast<ThaiTextBox*>(widget)) {
+            if (row.levelHeight > 0) box->setLevelHeight(twipsToPixels(row.levelHeight));
+            box->fitThaiMarks();
+        }
         if (!row.tooltip.isEmpty()) widget->setToolTip(row.tooltip);
         // A control is built enabled and shows with its window unless it was hidden: only
         // the rows that say otherwise need telling.

@@ -56,6 +56,8 @@ struct ControlRow {
     IconPainter icon = nullptr;  // icon buttons and pictures
     QStringList items{};         // list boxes
     int stretch = 100;           // the face condensed to this percentage of its width
+    int levelHeight = 0;         // text boxes: the height of the lower boxes of its row, whose
+                                 // line a taller box keeps (0: its own)
 
     static ControlRow make(const QString& name, ControlKind kind, TwipsRect place) {
         ControlRow row;
@@ -96,6 +98,9 @@ struct ControlRow {
     }
     ControlRow withBold() const { ControlRow r = *this; r.bold = true; return r; }
     ControlRow withStretch(int percent) const { ControlRow r = *this; r.stretch = percent; return r; }
+    // A text box taller than the others of its row, whose height is given: it shows every
+    // text on the line they show it on.
+    ControlRow levelWith(int rowHeight) const { ControlRow r = *this; r.levelHeight = rowHeight; return r; }
     ControlRow hidden() const { ControlRow r = *this; r.visible = false; return r; }
     ControlRow disabled() const { ControlRow r = *this; r.enabled = false; return r; }
     // A label that keeps its design size instead of fitting its caption.

@@ -189,6 +189,7 @@ void ThaiTextBox::makeNew() {
     disconnect(this, &QLineEdit::inputRejected, nullptr, nullptr);
     disconnect(this, &QWidget::customContextMenuRequested, nullptr, nullptr);
     fitted_ = false;
+    levelHeight_ = 0;
     design_ = QFont();
     // Setting the text, rather than clearing it, leaves nothing to undo.
     setText(QString());
@@ -248,7 +249,10 @@ void ThaiTextBox::refit() {
     constexpr size_t kMostRemembered = 20000;
 
     const QString held = text();
-    const QRect interior = frameInterior(*this);
+    // A box standing level with lower ones is fitted in their interior; what it has below
+    // that is left out of its clip.
+    const int below = levelHeight_ > 0 ? std::max(0, height() - levelHeight_) : 0;
+    const QRect interior = frameInterior(*this).adjusted(0, 0, 0, -below);
     Key key{design_, interior.top(), interior.height(), held};
     auto known = fits.find(key);
     if (known == fits.end()) {
@@ -273,7 +277,7 @@ void ThaiTextBox::refit() {
     QFont chosen = design_;
     chosen.setPointSizeF(fit.points);
     if (font() != chosen) setFont(chosen);
-    const QMargins margins(0, fit.placement.top, 0, fit.placement.bottom);
+    const QMargins margins(0, fit.placement.top, 0, fit.placement.bottom + below);
     if (textMargins() != margins) setTextMargins(margins);
 }
 

@@ -14,7 +14,9 @@ namespace vantor {
 // that does not, takes the largest smaller size that fits. A box no higher than its font's
 // line centres the line, as a line edit does; a higher one shows it at its top, level with
 // the text of the lower boxes beside it. Either way the line is moved, as little as it
-// takes, where the ink would not keep its pixel above and below. Every change of the text
+// takes, where the ink would not keep its pixel above and below. A box taller than the
+// others of its row can be told their height: it then fits and places every text exactly
+// as a box of that height would, so that it stands level with them whatever the text. Every change of the text
 // (typed, pasted or set by code) fits the box again; the box's geometry stays as designed.
 class ThaiTextBox : public QLineEdit {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     void fitThaiMarks();
     // The font the box shows every text in that fits in it.
     const QFont& designFont() const { return design_; }
+    // The height, in pixels, of the lower boxes of the row that this taller box stands
+    // level with (0: none, the box is fitted to its own height). Set before fitThaiMarks.
+    void setLevelHeight(int pixels) { levelHeight_ = pixels; }
 
     // A box with a colour of its own fills its whole rectangle with it, the edge its style
     // leaves included. It fills as it paints rather than being an opaque widget: a window
@@ -49,6 +54,7 @@ private:
     QFont design_;
     bool fitted_ = false;
     bool fillsBackground_ = false;
+    int levelHeight_ = 0;
 };
 
 } // namespace vantor

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,48 @@ double fitInto(QFont& font, const QString& text, double room, const QPaintDevice
     return width;
 }
 
+// A vertical rule of a sheet, from its top to its bottom.
+struct VerticalRule {
+    int sheet = 0;
+    double x = 0, top = 0, bottom = 0;
+};
+
+// Whether the text, drawn from left in the font, has a character other than a blank
+// within gap of x.
+bool inksNear(const QFont& font, const QString& text, double left, double x, double gap, const QPaintDevice* device) {
+    auto startOf = [&](qsizetype k) { return left + PageRenderer::textWidth(font, text.left(k), device); };
+    // The first character that ends beyond x - gap.
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (startOf(middle + 1) > x - gap) high = middle;
+        else low = middle + 1;
+    }
+    for (qsizetype k = low; k < text.size() && startOf(k) < x + gap; ++k)
+        if (!text.at(k).isSpace()) return true;
+    return false;
+}
+
+// The text's longest start, cut between characters (a Thai consonant keeps its marks),
+// that ends with the cut mark inside the room.
+QString cutToRoom(const QFont& font, const QString& text, double room, const QPaintDevice* device) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) ends.push_back(end);
+    auto cut = [&](std::size_t count) {
+        return (count ? text.left(ends[count - 1]) : QString()).trimmed() + PageRenderer::kCutMark;
+    };
+    // The most clusters that fit.
+    std::size_t low = 0, high = ends.size();
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (PageRenderer::textWidth(font, cut(middle), device) <= room) low = middle;
+        else high = middle - 1;
+    }
+    const QString kept = cut(low);
+    return PageRenderer::textWidth(font, kept, device) <= room ? kept : QString();
+}
+
 } // namespace
 
 double PageRenderer::textWidth(const QFont& font, const QString& text, const QPaintDevice* device) {
@@ -66,6 +109,7 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
                                              const QPaintDevice* device) {
     std::vector<PlacedLine> lines;
     std::vector<Place> places;
+    std::vector<VerticalRule> rules;
     QFont font = printFont(QString(), 0);
     int sheet = 0;
     for (std::size_t i = 0; i < page.ops.size(); ++i) {
@@ -76,7 +120,10 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
             ++sheet;
         } else if (op.kind == PageOp::Kind::Text) {
             places.push_back(Place{sheet, op.y, op.x, lines.size()});
-            lines.push_back(PlacedLine{i, font, static_cast<double>(op.x), printableWidth});
+            lines.push_back(PlacedLine{i, font, static_cast<double>(op.x), printableWidth, op.text()});
+        } else if (op.kind == PageOp::Kind::Rule && op.x == op.x2) {
+            rules.push_back(VerticalRule{sheet, static_cast<double>(op.x), static_cast<double>(std::min(op.y, op.y2)),
+                                         static_cast<double>(std::max(op.y, op.y2))});
         }
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.key() < b.key(); });
@@ -87,9 +134,20 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
         while (end < places.size() && places[end].sheet == places[begin].sheet && places[end].y == places[begin].y) ++end;
         return end;
     };
+    // The vertical rules that pass beside a line: those of its sheet that reach into the
+    // height of its line.
+    const double twipsPerPixelY = kTwipsPerInch / device->logicalDpiY();
+    auto besideLine = [&](const Place& place, const QFont& lineFont) {
+        const QFontMetricsF metrics(lineFont, device);
+        const double top = place.y, bottom = place.y + (metrics.ascent() + metrics.descent()) * twipsPerPixelY;
+        std::vector<const VerticalRule*> beside;
+        for (const VerticalRule& rule : rules)
+            if (rule.sheet == place.sheet && rule.top < bottom && rule.bottom > top) beside.push_back(&rule);
+        return beside;
+    };
 
     // Right-aligned lines first: each ends at its X, with the room back to the previous
-    // column's X on its line.
+    // column's X on its line or a rule between them.
     for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
         end = rowEnd(begin);
         double previousX = 0;
@@ -97,7 +155,10 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
             if (k > begin && places[k - 1].x < places[k].x) previousX = places[k - 1].x;
             if (!isRight(places[k])) continue;
             PlacedLine& line = lines[places[k].line];
-            const double width = fitInto(line.font, page.ops[line.op].text(), places[k].x - previousX - kColumnGap, device);
+            double roomStart = previousX;
+            for (const VerticalRule* rule : besideLine(places[k], line.font))
+                if (rule->x > roomStart && rule->x < places[k].x) roomStart = rule->x;
+            const double width = fitInto(line.font, line.text, places[k].x - roomStart - kColumnGap, device);
             line.left = places[k].x - width;
             line.limit = places[k].x;
         }
@@ -117,6 +178,28 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
         return isRight(place) ? columnStarts.at({place.sheet, place.x}) : lines[place.line].left;
     };
 
+    // A left-aligned line in its room up to limit: condensed, its room ended sooner at the
+    // first rule beside it that one of its words would cross, and cut where the narrowest
+    // stretch cannot hold it.
+    auto fitLeftAligned = [&](const Place& place, PlacedLine& line, double limit) {
+        const double x = place.x;
+        double width = fitInto(line.font, line.text, limit - kColumnGap - x, device);
+        const std::vector<const VerticalRule*> beside = besideLine(place, line.font);
+        for (bool narrowed = true; narrowed;) {
+            narrowed = false;
+            for (const VerticalRule* rule : beside) {
+                if (rule->x <= x || rule->x >= limit || rule->x >= x + width + kColumnGap) continue;
+                if (!inksNear(line.font, line.text, x, rule->x, kColumnGap, device)) continue;
+                limit = rule->x;
+                width = fitInto(line.font, line.text, limit - kColumnGap - x, device);
+                narrowed = true;
+                break;
+            }
+        }
+        line.limit = limit;
+        if (width > limit - kColumnGap - x) line.text = cutToRoom(line.font, line.text, limit - kColumnGap - x, device);
+    };
+
     // Then every other line, up to the nearest column that starts to its right on its line,
     // from the rightmost X leftwards; lines at the same X do not narrow each other.
     for (std::size_t begin = 0, end; begin < places.size(); begin = end) {
@@ -125,12 +208,8 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
         for (std::size_t runEnd = end, runBegin; runEnd > begin; runEnd = runBegin) {
             runBegin = runEnd - 1;
             while (runBegin > begin && places[runBegin - 1].x == places[runEnd - 1].x) --runBegin;
-            for (std::size_t k = runBegin; k < runEnd; ++k) {
-                if (isRight(places[k])) continue;
-                PlacedLine& line = lines[places[k].line];
-                line.limit = nextStart;
-                fitInto(line.font, page.ops[line.op].text(), nextStart - kColumnGap - places[k].x, device);
-            }
+            for (std::size_t k = runBegin; k < runEnd; ++k)
+                if (!isRight(places[k])) fitLeftAligned(places[k], lines[places[k].line], nextStart);
             for (std::size_t k = runBegin; k < runEnd; ++k) nextStart = std::min(nextStart, startOf(places[k]));
         }
     }
@@ -161,7 +240,7 @@ bool PageRenderer::draw(const Page& page, QPainter& painter, const QPaintDevice*
             }
             if (!textPen) painter.setPen(Qt::black);
             textPen = true;
-            painter.drawText(QPointF(nextLine->left * sx, op.y * sy + ascent), op.text());
+            painter.drawText(QPointF(nextLine->left * sx, op.y * sy + ascent), nextLine->text);
             ++nextLine;
         } else if (op.kind == PageOp::Kind::Rule) {
             textPen = false;
