@@ -417,6 +417,17 @@ bool Materials::writable(DataSource& source) {
     }
 }
 
+bool Materials::confirmDelete(DataSource& source, const QString& nameField) {
+    QString name;
+    try {
+        name = source.field(nameField).toString();
+    } catch (const DatabaseError& fault) {
+        fault.cause() == DatabaseError::Cause::Gone ? writeFault(source, fault) : readFault(fault);
+        return false;
+    }
+    return writable(source) && dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle);
+}
+
 void Materials::dat1_Reposition() {
     // A catalogue without its name field is refused by the read that would show it.
     if (!dat1.hasCurrent() || dat1.fieldPosition(kNameField) < 0 || !showName) return;
@@ -476,15 +487,7 @@ void Materials::addCatalogueName() {
 void Materials::deleteCatalogueName() {
     if (!opened() || !listReady(dat1)) return;
     if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
-    QString name;
-    try {
-        name = dat1.field(kNameField).toString();
-    } catch (const DatabaseError& fault) {
-        return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat1, fault) : readFault(fault);
-    }
-    if (!writable(dat1)) return;
-    if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
-    if (!opened()) return;
+    if (!confirmDelete(dat1, kNameField) || !opened()) return;
     try {
         dat1.deleteRows({dat1.currentRow()});
     } catch (const DatabaseError& fault) {
@@ -562,14 +565,7 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
 void Materials::deleteCurrentCounted() {
     if (!countedListUsable()) return;
     if (ItemCount < 1 || !dat2.hasCurrent()) return error(mt::kNoItemToDelete);
-    QString name;
-    try {
-        name = dat2.field(kCountedNameField).toString();
-    } catch (const DatabaseError& fault) {
-        return fault.cause() == DatabaseError::Cause::Gone ? writeFault(dat2, fault) : readFault(fault);
-    }
-    if (!writable(dat2)) return;
-    if (!dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return;
+    if (!confirmDelete(dat2, kCountedNameField)) return;
     deleteCountedRows({dat2.currentRow()});
 }
 

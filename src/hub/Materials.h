@@ -156,6 +156,9 @@ private:
     bool readBothIfSchemaMoved();
     // The source's table takes writes; otherwise says why (false).
     bool writable(DataSource& source);
+    // The current row's name read, its table writable and its delete confirmed by the user;
+    // otherwise false (after any message).
+    bool confirmDelete(DataSource& source, const QString& nameField);
     // The database is open, or was locked and opens now; otherwise says so (false).
     bool opened();
     // The database is open, the counters hold the list and its record set was read (a

@@ -342,6 +342,19 @@ TEST(FileAsLeft, EveryRowIsFoundByItsOwnKey) {
     for (const Case& c : cases) runCase(c);
 }
 
+// A field named rowid in a catalogue long enough to be ordered on several threads: each name
+// gets a key of its own, and "All" lists every row as the file holds it.
+TEST(FileAsLeft, ALongCatalogueWithARowidFieldIsOrderedRowByRow) {
+    std::vector<TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, padded(QStringLiteral("วัสดุ %1").arg(4999 - i, 4, 10, QLatin1Char('0')))});
+    TestDatabase db(catalogue, {});
+    ASSERT_TRUE(test::sqliteTool(db.path, "ALTER TABLE data1 ADD COLUMN rowid INTEGER DEFAULT 7"));
+    Window run(db.path);
+    run.materials.chooseGroup(kAllGroups);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty());
+    expectListsAreTheFile(run, db.path);
+}
+
 // Names stored in the old single-byte Thai encoding, as another program's CAST of its bytes to
 // text leaves them (this file is UTF-16: the engine keeps them as a lone half of a UTF-16
 // pair, no valid text), or stored as bytes: they are shown, sorted, deleted and merged like any

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
 
 // Thai in failure messages, not code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -398,6 +401,46 @@ TEST(DataSource, AReadOnlyFileRefusesEveryWrite) {
     readOnly.undo();
     const std::vector<QVariantList> unchanged = {{"ปูน", 5}};
     EXPECT_EQ(db.rows("data2"), unchanged);
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Another connection of this process holds the file exclusively for a while, from a thread of
+// its own; the returned thread ends once it has let the file go.
+std::thread holdExclusively(const QString& path, std::chrono::milliseconds time) {
+    std::promise<void> held;
+    std::future<void> holding = held.get_future();
+    std::thread holder([path, time, held = std::move(held)]() mutable {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        held.set_value();
+        std::this_thread::sleep_for(time);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    holding.wait();
+    return holder;
+}
+
+// A command's lock budget is the time it actually waited: time spent elsewhere in between (a
+// message the user reads) takes nothing of it, so a later short lock is still waited out.
+TEST(Database, TheLockBudgetCountsOnlyTimeWaited) {
+    TestDatabase db({}, {{"ปูน", 5}});
+    auto database = Database::open(db.path);
+    const auto read = [&] { Statement(database->handle(), "SELECT count(*) FROM data2").run(); };
+    database->newCommand();
+    std::thread first = holdExclusively(db.path, std::chrono::milliseconds(300));
+    EXPECT_NO_THROW(read());
+    first.join();
+    std::this_thread::sleep_for(std::chrono::milliseconds(Database::kLockWaitMs + 200));
+    std::thread second = holdExclusively(db.path, std::chrono::milliseconds(300));
+    EXPECT_NO_THROW(read()) << "a short lock later in the command was not waited for";
+    second.join();
 }
 
 } // namespace
