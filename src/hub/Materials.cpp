@@ -56,8 +56,7 @@ QString groupedText(__int128 value) {
 
 QString quantityText(const QVariant& quantity) {
     if (quantity.isNull()) return {};
-    if (const std::optional<std::int64_t> whole = wholeQuantity(quantity); whole && quantity.typeId() == QMetaType::LongLong)
-        return GroupedNumberText(*whole);
+    if (quantity.typeId() == QMetaType::LongLong) return GroupedNumberText(quantity.toLongLong());
     if (quantity.typeId() == QMetaType::Double) {
         // A whole number as a double shows grouped while every digit of it is exact.
         const double value = quantity.toDouble();
