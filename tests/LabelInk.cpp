@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace vantor::test {
@@ -163,6 +164,36 @@ void expectCaptionsShowWhole(const QList<QLabel*>& labels, const std::string& wh
                                 << " x " << place.height();
         }
     }
+}
+
+void expectCaptionInside(QLabel* label, const QRectF& room, const std::string& what) {
+    const QRect ink = inkOf(label);
+    EXPECT_FALSE(ink.isEmpty()) << what << ": " << nameOf(label) << " draws nothing";
+    EXPECT_TRUE(room.contains(QRectF(ink)))
+        << what << ": " << nameOf(label) << " \"" << label->text().toStdString() << "\" inks " << ink.x() << ","
+        << ink.y() << " " << ink.width() << " x " << ink.height() << " beyond its room " << room.x() << ","
+        << room.y() << " " << room.width() << " x " << room.height();
+}
+
+void expectSheetShowsAroundCaptions(QWidget* form, const QImage& sheet, const QRect& region,
+                                    const QList<QLabel*>& labels, const std::string& what) {
+    QRegion uncovered(region);
+    for (QLabel* label : labels) uncovered -= inkOf(label);
+    for (QWidget* other : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(other);
+        if (other->isHidden() || isGround(other) || (label && labels.contains(label))) continue;
+        uncovered -= label ? inkOf(label) : other->geometry();
+    }
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bare = sheet.convertToFormat(QImage::Format_RGB32);
+    int hidden = 0;
+    QPoint first;
+    for (const QRect& part : uncovered)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (shown.pixel(x, y) != bare.pixel(x, y) && hidden++ == 0) first = {x, y};
+    EXPECT_EQ(hidden, 0) << what << ": " << hidden << " pixels of the sheet hidden, the first at " << first.x() << ","
+                         << first.y();
 }
 
 void expectEveryCaptionShowsWhole(QWidget* form, const std::string& what) {

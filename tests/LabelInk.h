@@ -24,6 +24,16 @@ QSize wholeInkSize(const QLabel* label);
 // stand on by design. `what` names the state in the message.
 void expectCaptionsShowWhole(const QList<QLabel*>& labels, const std::string& what);
 
+// Fails the test unless the ink of a label's caption lies inside its room (in the label's
+// parent's coordinates).
+void expectCaptionInside(QLabel* label, const QRectF& room, const std::string& what);
+
+// Fails the test for the pixels of `region` (in the form) outside the ink of the labels and
+// the places of the form's other controls, where the form shows other than `sheet`, its
+// bare painted background: a label's fill must not hide what is painted beneath it.
+void expectSheetShowsAroundCaptions(QWidget* form, const QImage& sheet, const QRect& region,
+                                    const QList<QLabel*>& labels, const std::string& what);
+
 // The same for every label of a window's design, on the window and on each of its panels
 // (checked against their own controls, whether or not the panel is shown).
 void expectEveryCaptionShowsWhole(QWidget* form, const std::string& what);

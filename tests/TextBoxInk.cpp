@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
@@ -46,7 +47,70 @@ std::pair<int, int> inkRows(const QImage& drawn, const QImage& blank) {
     return {first, last};
 }
 
+// The pixels on which two pictures of one size differ.
+QRect inkBounds(const QImage& drawn, const QImage& blank) {
+    QRect bounds;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = blank.pixel(x, y);
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) >=
+                kInkThreshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// A box drawn with its text and without it: the ink of the text as it shows it.
+QRect inkOfText(QLineEdit& box) {
+    const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString text = box.text();
+    const QFont font = box.font();
+    const QMargins margins = box.textMargins();
+    {
+        const QSignalBlocker quiet(box);  // no refit: the blank box keeps the text's font
+        box.setText(QString());
+    }
+    const QImage blank = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        const QSignalBlocker quiet(box);
+        box.setText(text);
+        box.setCursorPosition(0);
+    }
+    EXPECT_EQ(box.font(), font);
+    EXPECT_EQ(box.textMargins(), margins);
+    return inkBounds(drawn, blank);
+}
+
+// Whether a text in a box's design font is wider than the box leaves it: the box then
+// shows it condensed, and maybe smaller.
+bool widerThan(const QLineEdit& box, const QString& text) {
+    const auto* fitted = qobject_cast<const ThaiTextBox*>(&box);
+    const QFont font = fitted ? fitted->designFont() : box.font();
+    return QFontMetrics(font).horizontalAdvance(text) + 8 > box.width();
+}
+
 } // namespace
+
+TextBoxLine measureTextBoxLine(QLineEdit& box) {
+    TextBoxLine line;
+    line.ink = inkOfText(box);
+    line.interior = frameInterior(box);
+    // The same box, wide enough for the whole text.
+    ThaiTextBox copy;
+    copy.setFont(box.font());
+    copy.setFrame(box.hasFrame());
+    copy.setTextMargins(box.textMargins());
+    copy.setAlignment(box.alignment());
+    copy.setPalette(box.palette());
+    copy.setEnabled(box.isEnabled());  // a disabled box draws its text lighter
+    if (const auto* fitted = qobject_cast<const ThaiTextBox*>(&box)) copy.setFillsBackground(fitted->fillsBackground());
+    copy.resize(QFontMetrics(box.font()).horizontalAdvance(box.text()) + 40, box.height());
+    copy.setText(box.text());
+    copy.setCursorPosition(0);
+    line.wholeWidth = inkOfText(copy).width();
+    return line;
+}
 
 TextBoxInk measureTextBoxInk(QLineEdit& box, const QString& text) {
     const QString held = box.text();
@@ -98,7 +162,8 @@ void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, co
             const auto* fitted = qobject_cast<const ThaiTextBox*>(box);
             ASSERT_NE(fitted, nullptr) << what << ": " << box->objectName().toStdString() << " is not the kit's box";
             const QFont& design = fitted->designFont();
-            EXPECT_EQ(ink.font, design) << what << ": " << box->objectName().toStdString() << " shows \""
+            // A text wider than the box is condensed, and may be made smaller, to show whole.
+            if (!widerThan(*box, text)) EXPECT_EQ(ink.font, design) << what << ": " << box->objectName().toStdString() << " shows \""
                                         << text.toStdString() << "\" at " << ink.font.pointSizeF() << " pt, not at "
                                         << design.pointSizeF() << " pt";
         }
@@ -143,9 +208,13 @@ QStringList expectHigherBoxesStartLevelWithTheirRows(const QWidget* form, const 
                 row << other;
         if (row.isEmpty()) continue;
         checked << higher->objectName();
+        // A text wider than a box is shown condensed there, and may be smaller: its line
+        // then differs.
         for (const QString& text : texts) {
+            if (widerThan(*higher, text)) continue;
             const int start = inkStart(*higher, text);
             for (QLineEdit* other : row) {
+                if (widerThan(*other, text)) continue;
                 const int level = inkStart(*other, text);
                 EXPECT_LE(std::abs(start - level), 1)
                     << what << ": \"" << text.toStdString() << "\" starts on row " << start << " in "

@@ -36,10 +36,24 @@ enum class InFont { AnySize, Design };
 
 // Fails the test for every text box of the form (every QLineEdit of the window's design,
 // shown or hidden) that would not show the text with all its marks inside its frame, or
-// (InFont::Design) would show it in another font than its design font.
+// (InFont::Design) would show it in another font than its design font where it is no wider
+// than the box.
 // `what` names the window in the message.
 void expectTextFitsEveryTextBox(const QWidget* form, const std::string& what, const QString& text = kStackedThai,
                                 InFont font = InFont::AnySize);
+
+// Where a box not being edited draws the ink of the text it holds, in the box's pixels,
+// against the room inside its frame, and how wide that ink is when nothing cuts it: drawn
+// by a box of the same font, colours and margins, as wide as the text needs.
+struct TextBoxLine {
+    QRect ink;       // empty when the box draws none
+    int wholeWidth = 0;
+    QRect interior;
+    // Every column of the text's ink is drawn, and all of it inside the frame.
+    bool showsWhole() const { return ink.width() == wholeWidth && interior.contains(ink); }
+};
+
+TextBoxLine measureTextBoxLine(QLineEdit& box);
 
 // Whether a text box is higher inside its frame than its design font's line: such a box
 // shows its text at its top.

@@ -195,7 +195,8 @@ std::vector<ControlRow> orderRows() {
 
         ControlRow::iconButton("cmdAdd", {6720, 3840, 795, 735}).withTooltip("เพิ่มรายการใหม่").withIcon(oi::addCounted),
         ControlRow::iconButton("cmdDel", {6720, 4680, 800, 735}).withTooltip("ลบรายการปัจจุบัน").withIcon(oi::deleteCounted),
-        ControlRow::label("lblCount", kCountLabel).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
+        ControlRow::label("lblCount", kCountLabel).withText(" ").withFont(9.75, true).withFore(kCaptionFore)
+            .withRoomTo(kSumCaptionLeft),
         ControlRow::label("lblSum", kSumLabel).withText(" ").withFont(9.75, true).withFore(kCaptionFore),
 
         ControlRow::frame("fra1", {120, 4560, 2925, 1620}).withBack(kFrameBack),

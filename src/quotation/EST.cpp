@@ -100,12 +100,12 @@ QString initialText(int column, int row) {
     }
 }
 
-// A total sizes itself to its caption. The longest total (a sign and 15 digits in exponent
-// form) reaches past the picture's right edge onto the black client area, so a total
-// carries its cell's colour behind it and is a little condensed: every digit stays
-// readable and ends before the button column.
+// A total sizes itself to its caption, a little condensed, and ends inside the sheet's
+// cells: a long one (a sign and 15 digits in exponent form) is condensed further.
 ControlRow totalLabel(const QString& name, TwipsRect place) {
-    return ControlRow::label(name, {place.left, place.top, 0, place.height}).withStretch(kTotalStretch);
+    return ControlRow::label(name, {place.left, place.top, 0, place.height})
+        .withStretch(kTotalStretch)
+        .withRoomTo(estLayout().cellsRight);
 }
 
 } // namespace

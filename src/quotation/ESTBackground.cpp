@@ -65,7 +65,7 @@ private:
 QRectF rowBand(const ESTLayout& l, int row) {
     const TwipsRect first = l.cell(ItemColumn, row);
     const qreal left = twipsToPixels(first.left) - 3;
-    const qreal right = twipsToPixels(l.picture.left + l.picture.width) - 4;
+    const qreal right = twipsToPixels(l.cellsRight);
     return QRectF(left, twipsToPixels(first.top), right - left, twipsToPixels(l.boxHeight));
 }
 

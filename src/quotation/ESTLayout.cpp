@@ -11,6 +11,7 @@ ESTLayout design() {
     l.clientWidth = 9480;
     l.clientHeight = 6765;
     l.picture = {120, 120, 7335, 6315};
+    l.cellsRight = l.picture.left + l.picture.width - 60;
     l.boxTops = {780,  1000, 1230, 1450, 1680, 1900, 2130, 2350, 2580, 2800, 3030, 3260,
                  3480, 3710, 3930, 4150, 4380, 4600, 4830, 5060, 5280, 5500, 5730, 5950};
     l.boxHeight = 210;

@@ -29,6 +29,8 @@ enum ESTColumn { ItemColumn, DescriptionColumn, UnitColumn, QuantityColumn, Mate
 struct ESTLayout {
     int clientWidth = 0, clientHeight = 0;
     TwipsRect picture;                          // Image1
+    int cellsRight = 0;                         // the grid's green bands end here, a little
+                                                // inside the picture's edge
     std::array<int, kQuotationRowCount> boxTops;
     int boxHeight = 0;
     QStringList tallBoxes;                      // boxes drawn taller than the others

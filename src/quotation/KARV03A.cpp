@@ -105,17 +105,17 @@ std::vector<ControlRow> designRows() {
         return ControlRow::button(name, place).withTooltip(kPercentTooltip);
     };
     rows.push_back(ControlRow::label(kSubTotalLabel, kSubTotal).withText(kZero).withFore(kSubTotalText)
-                       .withStretch(kTotalStretch));
+                       .withStretch(kTotalStretch).withRoomTo(kSheetRightRule));
     rows.push_back(percentButton(QStringLiteral("Command18"), kManagementButton));
     rows.push_back(greenBox(kManagementPercentBox, kManagementPercent));
     rows.push_back(greenBox(kManagementAmountBox, kManagementAmount));
     rows.push_back(ControlRow::label(kWithManagementLabel, kWithManagement).withText(kZero).withFore(Qt::black)
-                       .withStretch(kTotalStretch));
+                       .withStretch(kTotalStretch).withRoomTo(kSheetRightRule));
     rows.push_back(percentButton(QStringLiteral("Command19"), kTaxButton));
     rows.push_back(greenBox(kTaxPercentBox, kTaxPercent));
     rows.push_back(greenBox(kTaxAmountBox, kTaxAmount));
     rows.push_back(ControlRow::label(kGrandTotalLabel, kGrandTotal).withText(kZero).withFont(8.25, true)
-                       .withFore(kGrandTotalText).withStretch(kTotalStretch));
+                       .withFore(kGrandTotalText).withStretch(kTotalStretch).withRoomTo(kGrandTotalFieldRight));
 
     for (const CommandButton& b : kCommandButtons) {
         ControlRow row = ControlRow::iconButton(QString::fromLatin1(b.name), {b.left, b.top, kIconSide, kIconSide})

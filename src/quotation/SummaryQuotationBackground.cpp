@@ -41,8 +41,8 @@ qreal ruleY(int row) {  // the rule above ruled row `row`, 1 to 25
 
 // The column rules: the sheet's edges and halfway between neighbouring columns.
 qreal columnRule(int k) {  // 0 to 3
-    if (k == 0) return px(kSheet.left) + 3;
-    if (k == 3) return px(kSheet.left + kSheet.width) - 3;
+    if (k == 0) return px(kSheet.left + kSheetRuleInset);
+    if (k == 3) return px(kSheetRightRule);
     const SummaryColumn& left = kColumns[static_cast<std::size_t>(k - 1)];
     const SummaryColumn& right = kColumns[static_cast<std::size_t>(k)];
     return (px(left.left + left.width) + px(right.left)) / 2;
@@ -59,7 +59,7 @@ QRectF totalsMargin() {
 // under the grid.
 QRectF grandTotalField() {
     const qreal top = ruleY(kRuledRowCount + 1) + 2;
-    return QRectF(QPointF(columnRule(2) + 2, top), QPointF(totalsMargin().right() - 3, px(kSheet.top + kSheet.height) - 3));
+    return QRectF(QPointF(columnRule(2) + 2, top), QPointF(px(kGrandTotalFieldRight), px(kSheet.top + kSheet.height) - 3));
 }
 
 class Captions {

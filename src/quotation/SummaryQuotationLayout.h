@@ -16,6 +16,9 @@ inline constexpr int kClientHeight = 6765;
 
 // The painted sheet that carries the window's static captions.
 inline constexpr TwipsRect kSheet{120, 120, 7335, 6315};
+// Its outer rules stand this far (3 pixels) inside its left and right edges.
+inline constexpr int kSheetRuleInset = 45;
+inline constexpr int kSheetRightRule = kSheet.left + kSheet.width - kSheetRuleInset;
 
 // The 18 rows of boxes: one top a row, one height for all.
 inline constexpr std::array<int, kSummaryRowCount> kRowTops{780,  1000, 1230, 1450, 1680, 1900, 2130, 2350, 2580,
@@ -59,6 +62,9 @@ constexpr int ruledRowTop(int row) {  // row 1 to 24
 
 // The command buttons stand in two columns; the compute button spans both.
 inline constexpr int kLeftButtons = 8040;
+// The grand total's pink field ends 6 pixels before the button column, on the paper that
+// goes on right of the sheet.
+inline constexpr int kGrandTotalFieldRight = kLeftButtons - 90;
 inline constexpr int kRightButtons = 8760;
 inline constexpr int kIconSide = 615;
 inline constexpr TwipsRect kComputeButton{kLeftButtons, 5160, 1335, 615};
@@ -81,8 +87,9 @@ inline const QColor kRedText(255, 0, 0);
 inline const QColor kSubTotalText(255, 128, 0);
 inline const QColor kGrandTotalText(128, 0, 0);
 
-// The total labels grow to the right with their values; their face is a little condensed
-// so that the longest value a total can show ends before the button column.
+// The total labels grow to the right with their values, in a face a little condensed; a
+// value too long for the sheet's right rule (the grand total: its pink field) is condensed
+// further.
 inline constexpr int kTotalStretch = 90;
 
 // Rows 5, 10 and 15 stand out in red.

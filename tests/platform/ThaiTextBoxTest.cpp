@@ -1,6 +1,7 @@
 #include "TextBoxInk.h"
 
 #include "platform/forms/ControlTable.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/ThaiTextBox.h"
 
 #include <QImage>
@@ -247,6 +248,57 @@ TEST(ThaiTextBoxTest, AColouredBoxLooksAsAFilledLineEditWould) {
             EXPECT_TRUE(kit->grab(box->geometry()).toImage() == plain->grab(filled.geometry()).toImage())
                 << "framed " << framed << ", enabled " << enabled;
         }
+    }
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The longest numbers the windows show: computed results in exponent form, a typed
+// sixteen-digit amount and a grouped count.
+const char* const kLongNumbers[] = {"3.04831575064776E+30", "6.09663150129553E+30", "-1.23456789012346E-300",
+                                    "1234567890123456", "17,999,999,999,999,999,995"};
+
+// A box that is not being edited shows every digit of a number too wide for it, condensed,
+// inside its frame, whatever its width, frame or face; a number that fits keeps the design
+// font.
+TEST(ThaiTextBoxTest, ALongNumberShowsWholeInsideTheBox) {
+    struct WidthCase {
+        TwipsRect place;
+        double points;
+        bool bold;
+        bool framed;
+    };
+    const WidthCase cases[] = {
+        {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
+        {{0, 0, 1150, 210}, 8.25, false, false},  // the summary's amount column
+        {{0, 0, 735, 375}, 8.25, true, true},     // a framed, bold take-off box
+        {{0, 0, 2295, 315}, 9.75, false, true},   // a wide heading box
+    };
+    for (const WidthCase& c : cases) {
+        QWidget form;
+        ControlRow row = ControlRow::textBox("Text1", c.place).withFont(c.points, c.bold).withBack(QColor(192, 255, 192));
+        if (!c.framed) row = row.frameless();
+        const ControlRow rows[] = {row};
+        auto* box = buildControls(&form, rows).get<ThaiTextBox>("Text1");
+        const std::string where = std::to_string(c.place.width) + " x " + std::to_string(c.place.height) + " twips";
+        for (const char* number : kLongNumbers) {
+            box->setText(u(number));
+            const test::TextBoxLine line = test::measureTextBoxLine(*box);
+            EXPECT_TRUE(line.showsWhole())
+                << where << ", \"" << number << "\": ink at x " << line.ink.left() << " to " << line.ink.right() << " ("
+                << line.ink.width() << " px of " << line.wholeWidth << "), inside the frame x "
+                << line.interior.left() << " to " << line.interior.right() << ", in "
+                << box->font().pointSizeF() << " pt at " << box->font().stretch() << " %";
+            const int stretch = box->font().stretch();  // 0: the face as designed
+            EXPECT_TRUE(stretch == 0 || stretch >= kNarrowestScreenStretch) << where << ", \"" << number << "\"";
+            EXPECT_GE(box->font().pointSizeF(), kSmallestScreenPoints) << where << ", \"" << number << "\"";
+        }
+        box->setText(u("0"));
+        EXPECT_EQ(box->font(), box->designFont()) << where;
     }
 }
 

@@ -1,9 +1,13 @@
+#include "LabelInk.h"
 #include "TestContext.h"
 #include "TextBoxInk.h"
 #include "WindowFixture.h"
 
 #include "common/ConfirmPrompt.h"
+#include "platform/forms/FormLabel.h"
+#include "platform/forms/Twips.h"
 #include "quotation/EST.h"
+#include "quotation/ESTBackground.h"
 #include "quotation/ESTLayout.h"
 #include "quotation/QuotationSheetPrintout.h"
 
@@ -12,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -466,7 +471,7 @@ TEST_F(ESTWindow, TheLongestTotalsShowEveryDigit) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(longest), label->contentsRect().width())
             << name.toStdString();
         EXPECT_LT(label->geometry().right(), estLayout().buttonLeft / 15) << name.toStdString();
-        EXPECT_TRUE(label->autoFillBackground()) << name.toStdString();
+        EXPECT_TRUE(static_cast<FormLabel*>(label)->fillsBackground()) << name.toStdString();
         EXPECT_NE(label->palette().color(QPalette::Window), QColor(Qt::black)) << name.toStdString();
     }
 }
@@ -542,6 +547,72 @@ TEST_F(ESTWindow, ScreenshotsForAPersonToLookAt) {
     EXPECT_TRUE(w->form()->grab().save(test::outputPath("est-window.png")));
     showPanel();
     EXPECT_TRUE(w->form()->grab().save(test::outputPath("est-window-panel.png")));
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// The sheet as painted beneath the controls, in the window's pixels.
+QImage bareSheet(const QWidget* form) {
+    QImage sheet(form->size(), QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintESTBackground(p, estLayout());
+    return sheet;
+}
+
+// Long amounts and their totals show every digit inside their rooms: a typed amount inside
+// its box, a row's total inside its row's green band, the sheet's total inside its pink
+// cell; no total hides the rules beneath it or runs past the sheet.
+TEST_F(ESTWindow, LongNumbersShowWholeInsideTheirCellsAndLeaveTheRulesDrawn) {
+    struct RowCase {
+        const char *quantity, *material, *labour, *total;
+    };
+    const RowCase cases[] = {
+        {"1234567890123456", "1234567890123456", "1234567890123456", "3.04831575064776E+30"},
+        {"1234567890123456", "1234567890123456", "1234567890123456", "3.04831575064776E+30"},
+        {"-1.23456789012346E-300", "1", "0", "-1.23456789012346E-300"},
+    };
+    const ESTLayout& l = estLayout();
+    for (int r = 0; r < int(std::size(cases)); ++r) {
+        type(cell(QuantityColumn, r), u(cases[r].quantity));
+        type(cell(MaterialColumn, r), u(cases[r].material));
+        type(cell(LabourColumn, r), u(cases[r].labour));
+    }
+    click("Command6");
+    EXPECT_EQ(text(u("Label25")), u("6.09663150129553E+30"));
+
+    const std::vector<ESTCell> cells = estCells(l);
+    QList<QLabel*> totals;
+    for (int r = 0; r < kQuotationRowCount; ++r) {
+        auto* total = get<QLabel>(cell(TotalColumn, r));
+        if (r < int(std::size(cases))) EXPECT_EQ(total->text(), u(cases[r].total));
+        test::expectCaptionInside(total, cells[std::size_t(r)].rect, "row " + std::to_string(r + 1));
+        totals << total;
+    }
+    auto* sheetTotal = get<QLabel>(u("Label25"));
+    test::expectCaptionInside(sheetTotal, cells.back().rect, "the sheet's total");
+    totals << sheetTotal;
+    test::expectCaptionsShowWhole(totals, "long totals");
+
+    for (int r = 0; r < int(std::size(cases)); ++r)
+        for (int k : {QuantityColumn, MaterialColumn, LabourColumn}) {
+            const test::TextBoxLine line = test::measureTextBoxLine(*get<QLineEdit>(cell(k, r)));
+            EXPECT_TRUE(line.showsWhole()) << cell(k, r).toStdString() << " draws " << line.ink.width() << " of "
+                                           << line.wholeWidth << " px of ink";
+        }
+
+    // The last column, from above its first rule to below the sheet's frame.
+    const QRect column(twipsToPixels(l.columns[TotalColumn].left) - 4, twipsToPixels(l.boxTops[0]) - 2,
+                       twipsToPixels(l.picture.left + l.picture.width) + 6 - twipsToPixels(l.columns[TotalColumn].left),
+                       twipsToPixels(l.picture.top + l.picture.height) + 2 - twipsToPixels(l.boxTops[0]));
+    test::expectSheetShowsAroundCaptions(w->form(), bareSheet(w->form()), column, totals, "the totals' column");
+    w->form()->grab().save(test::outputPath(u("quotation-sheet-long-totals.png")));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "LabelInk.h"
 #include "PictureRules.h"
+#include "TextBoxInk.h"
 #include "SummaryPages.h"
 #include "WindowFixture.h"
 
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -381,6 +384,70 @@ TEST(SummaryQuotationSheet, NoRuleCrossesACaption) {
     using namespace summary_layout;
     test::expectNoRuleCrossesACaption(twipsSize(kClientWidth, kClientHeight), paintSummaryQuotationRules,
                                       summaryQuotationCaptions(), "KARV03A");
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// Long amounts and what they make show every digit inside their rooms: the typed and the
+// computed amounts inside their boxes, the subtotal and the total with management inside the
+// sheet's right rule, the grand total inside its pink field; no total hides the rules
+// beneath it.
+TEST_F(SummaryQuotationWindow, LongNumbersShowWholeInsideTheirRoomsAndLeaveTheRulesDrawn) {
+    using namespace summary_layout;
+    struct Case {
+        const char *amount, *management, *tax;
+    };
+    const Case cases[] = {
+        {"1234567890123456", "1234567890123456", "7"},
+        {"-1.23456789012346E-300", "10", "7"},
+    };
+    const qreal sheetRule = kSheetRightRule / qreal(kTwipsPerPixel);
+    const qreal fieldRight = kGrandTotalFieldRight / qreal(kTwipsPerPixel);
+    for (const Case& c : cases) {
+        const std::string what = std::string("amounts ") + c.amount;
+        type("Text121", u(c.amount));
+        type("Text122", u(c.amount));
+        click("Command6");
+        type("Text21", u(c.management));
+        click("Command18");
+        click("Command6");
+        type("Text22", u(c.tax));
+        click("Command19");
+        click("Command6");
+
+        for (const char* box : {"Text121", "Text122", "Text21", "Text19", "Text20", "Text22"}) {
+            const test::TextBoxLine line = test::measureTextBoxLine(*get<QLineEdit>(u(box)));
+            EXPECT_TRUE(line.showsWhole()) << what << ": " << box << " \"" << text(u(box)).toStdString() << "\" draws "
+                                           << line.ink.width() << " of " << line.wholeWidth << " px of ink, at x "
+                                           << line.ink.left() << " to " << line.ink.right();
+        }
+        QList<QLabel*> totals;
+        for (const char* name : {"Label1", "Label2", "Label25"}) {
+            auto* total = get<QLabel>(u(name));
+            const qreal right = QString::fromLatin1(name) == u("Label25") ? fieldRight : sheetRule;
+            test::expectCaptionInside(total, QRectF(QPointF(total->x(), total->y()), QPointF(right, total->y() + total->height())),
+                                      what);
+            totals << total;
+        }
+        test::expectCaptionsShowWhole(totals, what);
+
+        QImage sheet(w->form()->size(), QImage::Format_RGB32);
+        {
+            QPainter p(&sheet);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            paintSummaryQuotationBackground(p);
+        }
+        // The amount column and the paper right of it, from the subtotal down.
+        const QRect lines(QPoint(twipsToPixels(kAmountColumn.left) - 2, twipsToPixels(kSubTotal.top) - 3),
+                          QPoint(twipsToPixels(kLeftButtons) - 1, twipsToPixels(kSheet.top + kSheet.height)));
+        test::expectSheetShowsAroundCaptions(w->form(), sheet, lines, totals, what);
+    }
+    w->form()->grab().save(test::outputPath(u("summary-quotation-long-numbers.png")));
 }
 
 } // namespace

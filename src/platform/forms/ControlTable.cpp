@@ -82,6 +82,8 @@ void applyColours(QWidget* widget, const ControlRow& row, ColouredPalettes& pale
         widget->setAttribute(Qt::WA_NoSystemBackground, false);
         if (auto* box = qobject_cast<ThaiTextBox*>(widget))
             box->setFillsBackground(true);
+        else if (auto* label = qobject_cast<FormLabel*>(widget))
+            label->setFillsBackground(true);
         else
             widget->setAutoFillBackground(true);
     }
@@ -174,6 +176,35 @@ QWidget* create(const ControlRow& row, QWidget* container) {
     return widget;
 }
 
+// A pixel is kept clear between a caption and what bounds it.
+constexpr int kCaptionClearance = 1;
+
+// Where an autosized label's caption must end (exclusive, in its container): before its
+// container's inside edge, the row's own bound and the first control that the row's line
+// meets to its right. Controls hidden by design are left out: the panels and lists that
+// open over the window cover its labels when they show. So are the controls the label
+// stands on (they begin left of it), those that stand within it by design (a box in the
+// blanks of its caption) and the click areas of the design without a caption.
+int labelRoomRight(const ControlRow& label, const QWidget* widget, std::span<const ControlRow> rows,
+                   const Controls& controls) {
+    const QWidget* container = widget->parentWidget();
+    const auto* frame = qobject_cast<const QFrame*>(container);
+    int right = (frame ? frame->contentsRect().right() + 1 : container->width()) - kCaptionClearance;
+    if (label.roomRight > 0) right = std::min(right, twipsToPixels(label.roomRight) - kCaptionClearance);
+    // The label's line: its design height, or the line its caption takes, less a pixel of
+    // blank above and below where neighbouring lines may touch.
+    const int height = label.height > 0 ? twipsToPixels(label.height) : widget->height();
+    const int top = widget->y() + 1, bottom = widget->y() + height - 1;  // exclusive
+    for (const ControlRow& other : rows) {
+        if (&other == &label || other.parent != label.parent || !other.visible) continue;
+        if (other.kind == ControlKind::Label && other.text.isEmpty()) continue;
+        const QRect place = controls.widget(other.name)->geometry();
+        if (place.left() < widget->x() + widget->width() || place.top() >= bottom || place.bottom() < top) continue;
+        right = std::min(right, place.left() - kCaptionClearance);
+    }
+    return right;
+}
+
 } // namespace
 
 QWidget* Controls::widget(const QString& name) const {
@@ -241,6 +272,13 @@ Controls buildControls(QWidget* form, std::span<const ControlRow> rows) {
         if (!row.visible) widget->setVisible(false);
         // The pictures the window shows are painted on a second core while the rest is built.
         if (row.icon && widget->isVisibleTo(form)) preparePaintedPixmap(row.icon, picturePixels(widget, row));
+    }
+    // Once every control stands, each label that grows with its caption learns its room.
+    // A fixed-size one is its window's to fill (a display sizes its own font).
+    for (const ControlRow& row : rows) {
+        if (row.kind != ControlKind::Label || !row.autoSize) continue;
+        auto* label = controls.get<FormLabel>(row.name);
+        label->keepInRoom(labelRoomRight(row, label, rows, controls));
     }
     return controls;
 }

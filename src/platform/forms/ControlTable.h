@@ -58,6 +58,8 @@ struct ControlRow {
     int stretch = 100;           // the face condensed to this percentage of its width
     int levelHeight = 0;         // text boxes: the height of the lower boxes of its row, whose
                                  // line a taller box keeps (0: its own)
+    int roomRight = 0;           // autosized labels: the x their caption ends before, where
+                                 // something painted (a rule, a cell's edge) bounds it first
 
     static ControlRow make(const QString& name, ControlKind kind, TwipsRect place) {
         ControlRow row;
@@ -101,6 +103,9 @@ struct ControlRow {
     // A text box taller than the others of its row, whose height is given: it shows every
     // text on the line they show it on.
     ControlRow levelWith(int rowHeight) const { ControlRow r = *this; r.levelHeight = rowHeight; return r; }
+    // A label whose caption ends before x = right (twips, in its container): the rule or
+    // the cell edge painted there. Controls beside it and its container's edge bound it anyway.
+    ControlRow withRoomTo(int right) const { ControlRow r = *this; r.roomRight = right; return r; }
     ControlRow hidden() const { ControlRow r = *this; r.visible = false; return r; }
     ControlRow disabled() const { ControlRow r = *this; r.enabled = false; return r; }
     // A label that keeps its design size instead of fitting its caption.
@@ -158,7 +163,9 @@ private:
 };
 
 // Builds the rows as children of form (or of the frame a row names). Each widget gets
-// its row's name as objectName.
+// its row's name as objectName. Every label that sizes itself to its caption keeps it
+// inside its room: it ends before its container's edge, the first control that stands
+// right of it on its line, and the x its row gives.
 Controls buildControls(QWidget* form, std::span<const ControlRow> rows);
 
 // Builds a window's controls and paints it out of sight, then lets it go, so that its first

@@ -44,4 +44,35 @@ QFont screenFont(const QString& family, double pointSize, bool bold) {
 
 QFont defaultScreenFont() { return screenFont(kDefaultScreenFamily, kDefaultScreenPoints); }
 
+int widestFittingStretch(QFont font, const std::function<bool(const QFont&)>& fits) {
+    const int own = font.stretch() > 0 ? font.stretch() : 100;
+    auto fitsAt = [&](int stretch) {
+        font.setStretch(stretch);
+        return fits(font);
+    };
+    if (fitsAt(own)) return own;
+    if (own <= kNarrowestScreenStretch || !fitsAt(kNarrowestScreenStretch)) return 0;
+    // A narrower face is never wider: halve the range between one that fits and one that does not.
+    int fitting = kNarrowestScreenStretch, tooWide = own;
+    while (tooWide - fitting > 1) {
+        const int middle = (fitting + tooWide) / 2;
+        (fitsAt(middle) ? fitting : tooWide) = middle;
+    }
+    return fitting;
+}
+
+QFont condensedToFit(const QFont& design, const std::function<bool(const QFont&)>& fits) {
+    QFont font = design;
+    if (const int stretch = widestFittingStretch(font, fits)) {
+        if (stretch != (design.stretch() > 0 ? design.stretch() : 100)) font.setStretch(stretch);
+        return font;
+    }
+    font.setStretch(kNarrowestScreenStretch);
+    for (double points = design.pointSizeF() - 0.25; points >= kSmallestScreenPoints - 1e-9; points -= 0.25) {
+        font.setPointSizeF(points);
+        if (fits(font)) return font;
+    }
+    return font;
+}
+
 } // namespace vantor

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 namespace vantor {
 
@@ -25,5 +26,21 @@ QFont screenFont(const QString& family, double pointSize, bool bold = false);
 
 // The designs' default face: windows, their controls and the program's dialogs.
 QFont defaultScreenFont();
+
+// The narrowest a text on the screen is condensed to, as narrow as a printed line may be,
+// and the smallest size it is then brought down to: below them digits run together.
+inline constexpr int kNarrowestScreenStretch = 40;
+inline constexpr double kSmallestScreenPoints = 5.0;
+
+// The font a text that is too wide for its room is shown in: the design font condensed as
+// little as it takes for `fits` to hold, down to kNarrowestScreenStretch, and where that is
+// not enough, that narrowest face made smaller, a quarter point at a time, down to
+// kSmallestScreenPoints. The design font itself when it fits; the narrowest and smallest
+// when nothing does. `fits` is to hold the more, the narrower and smaller the face.
+QFont condensedToFit(const QFont& design, const std::function<bool(const QFont&)>& fits);
+
+// The stretch, from the font's own down to kNarrowestScreenStretch, at which `fits` holds
+// for the font at its size; 0 when it holds at none.
+int widestFittingStretch(QFont font, const std::function<bool(const QFont&)>& fits);
 
 } // namespace vantor

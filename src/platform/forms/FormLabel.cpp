@@ -1,9 +1,12 @@
 #include "platform/forms/FormLabel.h"
 
 #include <QCache>
+#include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QMouseEvent>
+
+#include "platform/forms/Fonts.h"
 
 namespace vantor {
 
@@ -76,7 +79,37 @@ void FormLabel::setCaption(const QString& caption) {
     fit();
 }
 
+void FormLabel::keepInRoom(int right) {
+    design_ = font();
+    roomRight_ = right;
+    fit();
+}
+
+// The design font when the caption fits its room in it, else the font condensedToFit gives.
+// Only a plain caption is measured: a picture or a document has no line to condense.
+void FormLabel::condense() {
+    if (!design_) return;
+    QFont chosen = *design_;
+    const int room = autoSize_ ? roomRight_ - x() : width();
+    if (room > 0 && isPlainCaption(*this)) {
+        const QString caption = text();
+        const QMargins margins = contentsMargins();
+        // The caption's line as plainCaptionSize measures it, and the ink beyond its advance
+        // where its last character's reaches past it (an italic or a mark).
+        auto fits = [&](const QFont& trial) {
+            const QFontMetrics metrics(trial);
+            const int overhang = std::max(0, -metrics.rightBearing(caption.back()));
+            return metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::TextExpandTabs, caption).width() +
+                       overhang + margins.left() + margins.right() <=
+                   room;
+        };
+        chosen = condensedToFit(*design_, fits);
+    }
+    if (font() != chosen) setFont(chosen);
+}
+
 void FormLabel::fit() {
+    condense();
     if (!autoSize_) return;
     QSize size = cachedSizeHint(*this);
     size = size.expandedTo(minimumClick_);
@@ -95,6 +128,14 @@ void FormLabel::showEvent(QShowEvent* event) {
         designPicture_ = nullptr;
     }
     if (event) QLabel::showEvent(event);
+}
+
+void FormLabel::paintEvent(QPaintEvent* event) {
+    if (fillsBackground_) {
+        const int height = minimumClick_.height() > 0 ? std::min(minimumClick_.height(), this->height()) : this->height();
+        QPainter(this).fillRect(QRect(0, 0, width(), height), palette().brush(QPalette::Window));
+    }
+    QLabel::paintEvent(event);
 }
 
 void FormLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #include "platform/forms/ThaiTextBox.h"
 
+#include "platform/forms/Fonts.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -19,7 +21,7 @@ namespace {
 
 // The smallest size a box's font is brought down to: below it Thai is no longer readable,
 // and a text that would need less is shown in the design's font.
-constexpr double kSmallestPoints = 5.0;
+constexpr double kSmallestPoints = kSmallestScreenPoints;
 constexpr double kPointStep = 0.25;
 
 // The pixel rows a text inks in a font, above (negative) and below its baseline row, as
@@ -173,6 +175,18 @@ Placement placeInk(const QRect& interior, const QFontMetrics& metrics, const QSt
     return best;
 }
 
+// The pixels a line edit leaves between its text and its interior's sides.
+constexpr int kLineEditSideMargin = 2;
+
+// Whether a line edit shows the whole text from its start in an interior this wide: it
+// scrolls the text only where the line it lays out, with a pixel for the cursor and the
+// overhang its font's widest bearings allow for, is wider than its room.
+bool showsWhole(const QFont& font, const QString& text, int interiorWidth) {
+    const QFontMetricsF metrics(font);
+    const int overhang = std::max(0, -QFontMetrics(font).minLeftBearing()) + std::max(0, -QFontMetrics(font).minRightBearing());
+    return qRound(metrics.horizontalAdvance(text)) + 1 + overhang <= interiorWidth - 2 * kLineEditSideMargin;
+}
+
 } // namespace
 
 ThaiTextBox::ThaiTextBox(QWidget* parent) : QLineEdit(parent) {}
@@ -226,7 +240,7 @@ void ThaiTextBox::fitThaiMarks() {
 // fit is remembered for its font, interior and text.
 void ThaiTextBox::refit() {
     struct Fit {
-        double points = 0;
+        QFont font;
         Placement placement;
     };
     // Keyed by the font itself: its key() text is built afresh at every call, which cost
@@ -235,13 +249,15 @@ void ThaiTextBox::refit() {
         QFont font;
         int top, height;
         QString text;
+        int width;  // 0 while the box is edited: the text then scrolls
         bool operator==(const Key& other) const {
-            return top == other.top && height == other.height && text == other.text && font == other.font;
+            return top == other.top && height == other.height && width == other.width && text == other.text &&
+                   font == other.font;
         }
     };
     struct KeyHash {
         size_t operator()(const Key& key, size_t seed = 0) const {
-            return qHashMulti(seed, key.font, key.top, key.height, key.text);
+            return qHashMulti(seed, key.font, key.top, key.height, key.text, key.width);
         }
     };
     // Kept to the end of the process: fonts may not outlive the application object.
@@ -253,32 +269,58 @@ void ThaiTextBox::refit() {
     // that is left out of its clip.
     const int below = levelHeight_ > 0 ? std::max(0, height() - levelHeight_) : 0;
     const QRect interior = frameInterior(*this).adjusted(0, 0, 0, -below);
-    Key key{design_, interior.top(), interior.height(), held};
+    // A box not being edited shows its whole text; one being edited scrolls it.
+    const int whole = hasFocus() ? 0 : interior.width();
+    Key key{design_, interior.top(), interior.height(), held, whole};
     auto known = fits.find(key);
     if (known == fits.end()) {
         // Whether the box is higher than its design font's line: then every text, in the design's
         // size or a smaller one, stands at its top.
         const QFontMetrics designMetrics(design_, this);
         const bool atTop = interior.height() > designMetrics.height();
-        Fit fit{design_.pointSizeF(), designPlacement(interior, designMetrics.height(), atTop)};
-        for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9; points -= kPointStep) {
+        auto placed = [&](const QFont& trial) {
+            return placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held), atTop);
+        };
+        Fit fit{design_, designPlacement(interior, designMetrics.height(), atTop)};
+        bool found = false;
+        for (double points = design_.pointSizeF(); points >= kSmallestPoints - 1e-9 && !found; points -= kPointStep) {
             QFont trial = design_;
             trial.setPointSizeF(points);
-            const Placement fitted =
-                placeInk(interior, QFontMetrics(trial, this), held, textInk(trial, trial.key(), held), atTop);
+            const Placement fitted = placed(trial);
             if (!fitted.found) continue;
-            fit = {points, fitted};
-            break;
+            found = true;
+            fit = {trial, fitted};
+        }
+        // Its height's fit is condensed, and made smaller if need be, until the whole text
+        // shows; smaller, it is placed again.
+        if (whole > 0 && !showsWhole(fit.font, held, whole)) {
+            QFont narrow =
+                condensedToFit(fit.font, [&](const QFont& trial) { return showsWhole(trial, held, whole); });
+            if (narrow.pointSizeF() != fit.font.pointSizeF()) {
+                const Placement fitted = placed(narrow);
+                fit = {narrow, fitted.found ? fitted : designPlacement(interior, QFontMetrics(narrow, this).height(), atTop)};
+            } else {
+                fit.font = narrow;
+            }
         }
         if (fits.size() >= kMostRemembered) fits.clear();
         known = fits.emplace(std::move(key), fit).first;
     }
     const Fit& fit = known->second;
-    QFont chosen = design_;
-    chosen.setPointSizeF(fit.points);
-    if (font() != chosen) setFont(chosen);
+    if (font() != fit.font) setFont(fit.font);
     const QMargins margins(0, fit.placement.top, 0, fit.placement.bottom + below);
     if (textMargins() != margins) setTextMargins(margins);
+}
+
+// The box shows its text as typed while it is edited, and whole once it is left.
+void ThaiTextBox::focusInEvent(QFocusEvent* event) {
+    if (fitted_) refit();
+    QLineEdit::focusInEvent(event);
+}
+
+void ThaiTextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (fitted_) refit();
 }
 
 void ThaiTextBox::paintEvent(QPaintEvent* event) {

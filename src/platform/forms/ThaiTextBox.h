@@ -18,6 +18,10 @@ namespace vantor {
 // others of its row can be told their height: it then fits and places every text exactly
 // as a box of that height would, so that it stands level with them whatever the text. Every change of the text
 // (typed, pasted or set by code) fits the box again; the box's geometry stays as designed.
+// A box that is not being edited shows its whole text from its start, as a user reads a
+// value: a text wider than the box is shown condensed (see condensedToFit), never cut at
+// an edge. While the box has the focus it shows the text as typed, in the height's fit,
+// and scrolls it as any edit box does.
 class ThaiTextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ public:
     // then had to cut every such box out of what it painted below them, at every paint,
     // which cost more than painting the boxes.
     void setFillsBackground(bool on) { fillsBackground_ = on; update(); }
+    bool fillsBackground() const { return fillsBackground_; }
     // Whether the box's own fill leaves its style nothing to paint under the text: a box
     // without a frame whose whole rectangle is already in its colour.
     bool coversItsPanel() const { return fillsBackground_ && !hasFrame(); }
@@ -48,6 +53,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void refit();
