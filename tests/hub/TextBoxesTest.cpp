@@ -18,32 +18,35 @@ namespace {
 const QStringList kPlainTexts{QStringLiteral("1234.5678"), QStringLiteral("NEW BUILDING gjpqy"),
                               QStringLiteral("ฐานราก"), QStringLiteral("คอนกรีต ลบ.ม.")};
 
-void expectEveryTextBoxFits(const QWidget* form, const std::string& what) {
+void expectEveryTextBoxFits(QWidget* form, const std::string& what) {
     test::expectTextFitsEveryTextBox(form, what);
     for (const QString& text : kPlainTexts) test::expectTextFitsEveryTextBox(form, what, text, test::InFont::Design);
     test::expectHigherBoxesStartLevelWithTheirRows(form, what, kPlainTexts + QStringList{test::kStackedThai});
 }
 
-// Thai keeps every mark inside every text box of every window, what fits in a box's design
-// font is shown in it, and a box higher than its line shows its text level with the lower
-// boxes of its row: the kit makes the boxes, so a window added later is covered by opening
-// it here.
-TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) {
+// Runs a check on every window the registry opens and on the main window: the kit makes
+// their controls, so a window added later is covered by opening it here.
+void onEveryWindow(void (*check)(QWidget* form, const std::string& what)) {
     test::TestContext t;
     for (int k = 0; k < kWindowKindCount; ++k) {
         const auto kind = static_cast<WindowKind>(k);
         t.context.windows.OpenSingleWindow(kind);
         SingleWindow* window = t.context.windows.instance(kind);
         ASSERT_NE(window, nullptr) << "window kind " << k;
-        expectEveryTextBoxFits(window->form(), "window kind " + std::to_string(k));
+        check(window->form(), "window kind " + std::to_string(k));
     }
     t.context.windows.closeAll();
 
     const test::TestDatabase db;
     Order order(t.context, db.path);
     order.show();
-    expectEveryTextBoxFits(order.form(), "Order");
+    check(order.form(), "Order");
 }
+
+// Thai keeps every mark inside every text box of every window, what fits in a box's design
+// font is shown in it, and a box higher than its line shows its text level with the lower
+// boxes of its row.
+TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) { onEveryWindow(expectEveryTextBoxFits); }
 
 // The longest numbers the windows show: computed results in exponent form, a typed
 // sixteen-digit amount and a grouped sum.
@@ -102,20 +105,7 @@ void expectLongNumbersShowWhole(QWidget* form, const std::string& what) {
 }
 
 TEST(TextBoxesTest, LongNumbersShowWholeInEveryBoxAndValueLabelOfEveryWindow) {
-    test::TestContext t;
-    for (int k = 0; k < kWindowKindCount; ++k) {
-        const auto kind = static_cast<WindowKind>(k);
-        t.context.windows.OpenSingleWindow(kind);
-        SingleWindow* window = t.context.windows.instance(kind);
-        ASSERT_NE(window, nullptr) << "window kind " << k;
-        expectLongNumbersShowWhole(window->form(), "window kind " + std::to_string(k));
-    }
-    t.context.windows.closeAll();
-
-    const test::TestDatabase db;
-    Order order(t.context, db.path);
-    order.show();
-    expectLongNumbersShowWhole(order.form(), "Order");
+    onEveryWindow(expectLongNumbersShowWhole);
 }
 
 } // namespace
