@@ -26,16 +26,22 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 
-// A stored quantity as a whole number: no value counts 0; a number counts when it is whole
-// and within 64 bits. Text, bytes, a fraction or a larger number have none.
-std::optional<std::int64_t> wholeQuantity(const QVariant& quantity) {
-    if (quantity.isNull()) return 0;
-    if (quantity.typeId() == QMetaType::LongLong) return quantity.toLongLong();
-    if (quantity.typeId() != QMetaType::Double) return std::nullopt;
+// A stored quantity as the counters count it: no value counts 0; a whole number within 64
+// bits counts as itself; a whole number beyond them cannot be counted, nor can a fraction,
+// text or bytes.
+struct Quantity {
+    enum Kind { Whole, TooLarge, NotWhole } kind = Whole;
+    std::int64_t value = 0;
+};
+Quantity quantityOf(const QVariant& quantity) {
+    if (quantity.isNull()) return {};
+    if (quantity.typeId() == QMetaType::LongLong) return {Quantity::Whole, quantity.toLongLong()};
+    if (quantity.typeId() != QMetaType::Double) return {Quantity::NotWhole};
     const double value = quantity.toDouble();
+    if (std::floor(value) != value) return {Quantity::NotWhole};
     // 2^63 is the first double beyond a 64-bit integer.
-    if (!(std::floor(value) == value && value >= -9223372036854775808.0 && value < 9223372036854775808.0)) return std::nullopt;
-    return static_cast<std::int64_t>(value);
+    if (value < -9223372036854775808.0 || value >= 9223372036854775808.0) return {Quantity::TooLarge};
+    return {Quantity::Whole, static_cast<std::int64_t>(value)};
 }
 
 // A whole number of any size the counters can meet, grouped by thousands.
@@ -164,19 +170,21 @@ QString storedQuantityText(const QVariant& quantity) {
     return QLatin1Char('\'') + quantity.toString() + QLatin1Char('\'');
 }
 namespace {
-QString quantityOf(const QString& name, const QVariant& quantity) {
+QString quantityIn(const QString& name, const QVariant& quantity) {
     return QStringLiteral("จำนวนของ '") + trimBlanks(name) + QStringLiteral("' ในแฟ้มคือ ") + storedQuantityText(quantity);
 }
 } // namespace
 QString totalUncountable(const QString& name, const QVariant& quantity) {
-    return QStringLiteral("รวมจำนวนไม่ได้ เพราะ") + quantityOf(name, quantity) + QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม") +
+    const bool whole = quantityOf(quantity).kind == Quantity::TooLarge;
+    return QStringLiteral("รวมจำนวนไม่ได้ เพราะ") + quantityIn(name, quantity) +
+           (whole ? QStringLiteral(" ซึ่งเกินกว่าที่โปรแกรมนับได้") : QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม")) +
            QStringLiteral("\nจึงไม่แสดงจำนวนรวม จนกว่าจำนวนทุกรายการในแฟ้มจะเป็นจำนวนเต็ม");
 }
 QString notWholeQuantity(const QString& name, const QVariant& quantity) {
-    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityOf(name, quantity) + QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม\nรายการยังคงเดิม");
+    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityIn(name, quantity) + QStringLiteral(" ซึ่งไม่ใช่จำนวนเต็ม\nรายการยังคงเดิม");
 }
 QString rowTooLarge(const QString& name, const QVariant& quantity) {
-    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityOf(name, quantity) +
+    return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityIn(name, quantity) +
            QStringLiteral(" เมื่อรวมแล้วจะเกิน 2,147,483,647\nรายการยังคงเดิม");
 }
 QString fileReplaced(const QString& path, const DatabaseError& fault) {
@@ -249,6 +257,9 @@ void Materials::closeDatabase() {
 
 void Materials::closeReplaced(const DatabaseError& fault) {
     closeDatabase();
+    // No file, no counted list: the counters show none.
+    setCounters({});
+    ShowCounters();
     openAgain_ = true;
     error(mt::fileReplaced(path_, fault));
 }
@@ -282,6 +293,8 @@ bool Materials::opened() {
 bool Materials::readBothIfSchemaMoved() {
     qint64 version = -1;
     try {
+        // A lock is left to the command's own reads, which wait for it and name it.
+        const Database::BriefWaits brief(database_.get());
         version = database_->schemaVersion();
     } catch (const DatabaseError&) {
         return true;  // the command's own read names what keeps the file from being read
@@ -312,8 +325,8 @@ Materials::Figures Materials::countedRows() const {
     const int unit = dat2.fieldPosition(kUnitField);
     for (int row = 0; row < dat2.rowCount(); ++row) {
         ++figures.count;
-        const std::optional<std::int64_t> quantity = unit < 0 ? std::optional<std::int64_t>(0) : wholeQuantity(dat2.value(row, unit));
-        if (quantity) figures.total += *quantity;
+        const Quantity quantity = unit < 0 ? Quantity{} : quantityOf(dat2.value(row, unit));
+        if (quantity.kind == Quantity::Whole) figures.total += quantity.value;
         else if (figures.uncountable < 0) figures.uncountable = row;
     }
     return figures;
@@ -495,8 +508,8 @@ void Materials::deleteCatalogueName() {
     reread(dat1);
 }
 
-bool Materials::countedListUsable() {
-    if (!opened()) return false;
+bool Materials::countedListUsable(bool readBoth) {
+    if (!opened() || (readBoth && !readBothIfSchemaMoved())) return false;
     // Counters beyond their widths: the list as the file holds it now may fit them again.
     if (!countersValid_ && dat2.isOpen()) reread(dat2);
     if (!countersValid_) {
@@ -507,7 +520,25 @@ bool Materials::countedListUsable() {
 }
 
 void Materials::addCounted(const QString& name, const QString& quantityText) {
-    if (!opened() || !readBothIfSchemaMoved() || !countedListUsable() || !writable(dat2)) return;
+    if (!countedListUsable(true)) return;
+    // The checks in their order. Those of the boxes need no file; which of their messages
+    // comes first depends on the limit, which the list as the file holds it now decides.
+    double quantity = 0;
+    bool quantityOk = false;
+    try {
+        quantity = ReadNumber(quantityText);
+        quantityOk = quantity >= kLeastQuantity && quantity <= kGreatestQuantity;
+    } catch (const NumberFault&) {
+        // beyond any double: beyond 9999 too
+    }
+    const bool nameOk = !trimBlanks(name).isEmpty();
+    if (!nameOk || !quantityOk) {
+        if (dat2.rowCount() > kCountedRowLimit && !reread(dat2)) return;
+        if (dat2.rowCount() > kCountedRowLimit) return error(mt::kListFull);
+        return error(nameOk ? mt::kQuantityRange : mt::kNoItem);
+    }
+    if (!writable(dat2)) return;
+    const auto q = static_cast<std::int64_t>(std::floor(quantity));
     QString refused;  // a check's message, shown once the file is let go
     Figures figures;
     bool added = false;
@@ -519,29 +550,22 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
             dat2.refresh();
             figures = countedRows();
             if (figures.count > kCountedRowLimit) return void(refused = mt::kListFull);
-            if (trimBlanks(name).isEmpty()) return void(refused = mt::kNoItem);
-            double quantity = 0;
-            try {
-                quantity = ReadNumber(quantityText);
-            } catch (const NumberFault&) {
-                return void(refused = mt::kQuantityRange);  // beyond any double: beyond 9999 too
-            }
-            if (!(quantity >= kLeastQuantity && quantity <= kGreatestQuantity)) return void(refused = mt::kQuantityRange);
-            const auto q = static_cast<std::int64_t>(std::floor(quantity));
-
             const int found = figures.count > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
             std::int64_t unit = q;
             if (found >= 0) {
                 const QVariant stored = dat2.value(found, kUnitField);
-                const std::optional<std::int64_t> was = wholeQuantity(stored);
-                if (!was) return void(refused = mt::notWholeQuantity(name, stored));
+                const Quantity was = quantityOf(stored);
+                if (was.kind == Quantity::NotWhole) return void(refused = mt::notWholeQuantity(name, stored));
                 // A quantity beyond what the program writes came from another program: the
                 // message names it, as a sum past 64 bits could not be stored at all.
-                if (__builtin_add_overflow(*was, q, &unit) || *was > kInt32Max || *was < kInt32Min)
+                if (was.kind == Quantity::TooLarge || __builtin_add_overflow(was.value, q, &unit) || was.value > kInt32Max ||
+                    was.value < kInt32Min)
                     return void(refused = mt::rowTooLarge(name, stored));
                 if (unit > kInt32Max) return void(refused = mt::kTotalTooLarge);
             }
-            if (figures.uncountable < 0 && figures.total + q > kInt32Max) return void(refused = mt::kTotalTooLarge);
+            // The whole quantities' sum, even while some other quantity keeps the total from
+            // being shown: the list must not grow past what the counters hold once it is.
+            if (figures.total + q > kInt32Max) return void(refused = mt::kTotalTooLarge);
             // A row found already holds the name as the list shows it: only its quantity
             // changes, and a name stored in other bytes keeps them.
             if (found >= 0) dat2.saveRow(found, {kUnitField}, {static_cast<qlonglong>(unit)});
@@ -550,6 +574,11 @@ void Materials::addCounted(const QString& name, const QString& quantityText) {
             figures.total += q;
         });
     } catch (const DatabaseError& fault) {
+        // The list was read again inside the transaction: the counters follow it.
+        if (dat2.isOpen()) {
+            setCounters(countedRows());
+            ShowCounters();
+        }
         return writeFault(dat2, fault, name);
     }
     if (!refused.isEmpty()) {
@@ -577,8 +606,8 @@ void Materials::deleteCountedRows(const QList<int>& selected) {
     try {
         dat2.deleteRows(rows);
         for (int row : rows) {
-            const std::optional<std::int64_t> quantity = wholeQuantity(dat2.value(row, kUnitField));
-            if (quantity) figures.total -= *quantity;
+            const Quantity quantity = quantityOf(dat2.value(row, kUnitField));
+            if (quantity.kind == Quantity::Whole) figures.total -= quantity.value;
         }
     } catch (const DatabaseError& fault) {
         return writeFault(dat2, fault);

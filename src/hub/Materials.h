@@ -163,7 +163,8 @@ private:
     bool opened();
     // The database is open, the counters hold the list and its record set was read (a
     // failed re-read closes it, and the commands then say so rather than fail on it).
-    bool countedListUsable();
+    // With readBoth, both lists are read again first when another program changed the schema.
+    bool countedListUsable(bool readBoth = false);
     // The counted list as read: its rows, the sum of their quantities where every one is a
     // whole number (none counting 0), else the first row whose quantity is not.
     struct Figures {

@@ -136,6 +136,8 @@ void expectListsAreTheFile(Window& run, const QString& path) {
     if (!m.isOpen()) {
         EXPECT_EQ(m.dat1.rowCount(), 0) << "a list of a file no longer open is shown";
         EXPECT_EQ(m.dat2.rowCount(), 0) << "a list of a file no longer open is shown";
+        EXPECT_EQ(run.count, "0") << "the counters of a file no longer open are shown";
+        EXPECT_EQ(run.sum, "0") << "the counters of a file no longer open are shown";
         return;
     }
     EXPECT_EQ(listed(m.dat1), fresh.catalogue);
@@ -186,11 +188,18 @@ struct Case {
     QString before;  // SQL the sqlite3 tool runs on the file before the window opens
     std::vector<Step> steps;
     QStringList loadMessages = {};
+    QString encoding = "UTF-16";  // the file's text encoding, as the sqlite3 tool makes it
 };
 
 void runCase(const Case& c) {
     SCOPED_TRACE(c.what);
     TestDatabase db({{0, padded("ปูน")}, {0, padded("ทราย")}, {0, padded("หิน")}, {1, padded("เหล็ก")}}, {{"ปูน", 5}, {"หิน", 7}});
+    if (c.encoding != "UTF-16") {
+        // The same rows in a file of another encoding, made by the sqlite3 tool.
+        const QString rows = test::sqliteTool(db.path, ".dump data1 data2").value_or(QString());
+        ASSERT_TRUE(QFile::remove(db.path));
+        ASSERT_TRUE(test::sqliteTool(db.path, "PRAGMA encoding = '" + c.encoding + "';" + rows));
+    }
     if (!c.before.isEmpty()) {
         ASSERT_TRUE(test::sqliteTool(db.path, c.before));
     }
@@ -265,13 +274,20 @@ TEST(FileAsLeft, QuantitiesAreKeptAsStored) {
          {{"an add onto it", {}, count("ปูน", "3"), {}, {"-" + counted("ปูน", "NULL"), "+" + counted("ปูน", "3")}}}},
         {"a quantity past 64 bits",
          "UPDATE data2 SET Unit = 9.3e18 WHERE Name = 'ปูน'",
-         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 9.3E+18 " + kNotWhole}, {}},
+         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 9.3E+18 เมื่อรวมแล้วจะเกิน 2,147,483,647"}, {}},
+          {"an add of another name", {}, count("ทราย", "4"), {}, {"+" + counted("ทราย", "4")}},
           {"its delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "9300000000000000000.1")}}},
-         {"9.3E+18"}},
+         {"ในแฟ้มคือ 9.3E+18 ซึ่งเกินกว่าที่โปรแกรมนับได้"}},
         {"the largest quantity a number holds",
          "UPDATE data2 SET Unit = 1e308 WHERE Name = 'ปูน'",
-         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 1E+308 " + kNotWhole}, {}}},
-         {"1E+308"}},
+         {{"an add onto it", {}, count("ปูน", "1"), {"ในแฟ้มคือ 1E+308 เมื่อรวมแล้วจะเกิน 2,147,483,647"}, {}}},
+         {"ในแฟ้มคือ 1E+308 ซึ่งเกินกว่าที่โปรแกรมนับได้"}},
+        {"a decimal quantity beside a total near the counters' limit",
+         "UPDATE data2 SET Unit = 2147483000 WHERE Name = 'หิน'; INSERT INTO data2 VALUES ('ครึ่ง', 2.5)",
+         {{"an add past the limit while no total is shown", {}, count("ทราย", "9999"), {mt::kTotalTooLarge}, {}},
+          {"the decimal row deleted", {}, deleteCounted(2), {}, {"-" + counted("ครึ่ง", "2.5")}},
+          {"an add up to the limit", {}, count("ทราย", "642"), {}, {"+" + counted("ทราย", "642")}}},
+         {"2.5 " + kNotWhole}},
         {"two quantities past what the program writes, their sum within it",
          "UPDATE data2 SET Unit = 9223372036854775000 WHERE Name = 'ปูน';"
          "UPDATE data2 SET Unit = -9223372036854775000 WHERE Name = 'หิน'",
@@ -333,11 +349,28 @@ TEST(FileAsLeft, EveryRowIsFoundByItsOwnKey) {
         {"the catalogue without rowid",
          "CREATE TABLE n (code INTEGER, name TEXT, PRIMARY KEY (code, name)) WITHOUT ROWID;"
          "INSERT INTO n SELECT code, name FROM data1; DROP TABLE data1; ALTER TABLE n RENAME TO data1",
-         {{"a delete", {}, deleteName(0), {"เป็นตารางแบบ WITHOUT ROWID"}, {}}}},
+         {{"a delete", {}, deleteName(0), {"เป็นตารางแบบ WITHOUT ROWID"}, {}},
+          {"an add", {}, addName("ใหม่"), {"เป็นตารางแบบ WITHOUT ROWID"}, {}}}},
         {"the counted list without rowid",
          "CREATE TABLE n (Name TEXT PRIMARY KEY, Unit INTEGER) WITHOUT ROWID;"
          "INSERT INTO n SELECT Name, Unit FROM data2; DROP TABLE data2; ALTER TABLE n RENAME TO data2",
-         {{"an add", {}, count("ปูน", "1"), {"ตาราง data2 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}}}},
+         {{"an add", {}, count("ปูน", "1"), {"ตาราง data2 ในแฟ้มฐานข้อมูลรายการวัสดุ"}, {}},
+          {"a delete", {}, deleteCounted(0), {"เป็นตารางแบบ WITHOUT ROWID"}, {}}}},
+        {"a field named rowid added while the list is shown",
+         "",
+         {{"the second name deleted", sql("ALTER TABLE data1 ADD COLUMN rowid INTEGER DEFAULT 0"), deleteName(1), {},
+           {"-INSERT INTO data1 VALUES(0,'" + padded("ปูน") + "',0);"}},
+          {"a merge", sql("ALTER TABLE data2 ADD COLUMN oid INTEGER DEFAULT 0"), count("หิน", "1"), {},
+           {"-INSERT INTO data2 VALUES('หิน',7,0);", "+INSERT INTO data2 VALUES('หิน',8,0);"}}}},
+        {"a trigger of another program that writes a text in double quotes",
+         "CREATE TABLE log (t); CREATE TRIGGER t AFTER DELETE ON data1 BEGIN INSERT INTO log VALUES (\"ลบแล้ว\"); END;"
+         "CREATE TRIGGER u AFTER INSERT ON data2 BEGIN INSERT INTO log VALUES (\"เพิ่มแล้ว\"); END",
+         {{"a delete", {}, deleteName(0), {}, {"-" + named(0, "ทราย"), "+INSERT INTO log VALUES('ลบแล้ว');"}},
+          {"an add", {}, count("ทราย", "1"), {}, {"+" + counted("ทราย", "1"), "+INSERT INTO log VALUES('เพิ่มแล้ว');"}}}},
+        {"a rule that passes over the delete of one of two rows",
+         "CREATE TRIGGER keep BEFORE DELETE ON data2 WHEN OLD.Name = 'หิน' BEGIN SELECT RAISE(IGNORE); END",
+         {{"both deleted at once", {}, [](Window& run) { run.materials.deleteCountedRows({0, 1}); },
+           {"ไม่รับการเปลี่ยนแปลงนี้"}, {}}}},
     };
     for (const Case& c : cases) runCase(c);
 }
@@ -388,6 +421,20 @@ TEST(FileAsLeft, NamesInOtherBytesAreWrittenAsStored) {
                deleteCounted(rowHolding(run.materials.dat2, kCountedNameField, stored))(run);
            },
            {}, {"-INSERT INTO data2 VALUES(*"}}}},
+        {"a counted name in the single-byte encoding, in a UTF-8 file",
+         "INSERT INTO data2 VALUES (CAST(x'bbd9b9' AS TEXT), 77)",
+         {{"a merge onto it", {},
+           [&](Window& run) {
+               const int row = rowHolding(run.materials.dat2, kCountedNameField, QByteArray("\xbb\xd9\xb9"));
+               run.materials.addCounted(run.materials.dat2.value(row, kCountedNameField).toString(), "2");
+               EXPECT_EQ(bytesOf(run, "SELECT hex(CAST(Name AS BLOB)) FROM data2 WHERE Unit = 79"), "\xbb\xd9\xb9");
+           },
+           {}, {"-INSERT INTO data2 VALUES(*", "+INSERT INTO data2 VALUES(*"}},
+          {"its delete", {},
+           [&](Window& run) { deleteCounted(rowHolding(run.materials.dat2, kCountedNameField, QByteArray("\xbb\xd9\xb9")))(run); },
+           {}, {"-INSERT INTO data2 VALUES(*"}}},
+         {},
+         "UTF-8"},
         {"a catalogue name stored as UTF-8 bytes sorts as its text",
          "INSERT INTO data1 VALUES (0, x'" + QStringLiteral("ขวาน").toUtf8().toHex() + "')",
          {{"its delete", {},
@@ -531,6 +578,33 @@ TEST(FileAsLeft, ATableRenamedAwayAndBackWorksAgain) {
     EXPECT_TRUE(run->dialogs.messages().isEmpty()) << run->dialogs.messages().join("\n").toStdString();
     expectListsAreTheFile(*run, db.path);
     EXPECT_EQ(freshRead(db.path, 0).counted, QStringList{"ปูน|6"});
+}
+
+} // namespace
+} // namespace vantor
+
+namespace vantor {
+namespace {
+
+// While another program holds the file, the checks of the boxes come first, in their order,
+// and need no file; an add that passes them names the lock once.
+TEST(FileAsLeft, TheBoxesAreCheckedBeforeTheFileIsWaitedFor) {
+    TestDatabase db({}, {{"ปูน", 5}});
+    Window run(db.path);
+    test::LockedByAnotherProgram lock(db.path);
+    ASSERT_TRUE(lock.locked());
+    const struct {
+        QString name, quantity, message;
+    } cases[] = {{"", "5", mt::kNoItem}, {"ปูน", "0", mt::kQuantityRange}, {"", "?", mt::kNoItem}};
+    for (const auto& c : cases) {
+        run.dialogs.calls.clear();
+        run.materials.addCounted(c.name, c.quantity);
+        EXPECT_EQ(run.dialogs.messages(), QStringList{c.message});
+    }
+    run.dialogs.calls.clear();
+    run.materials.addCounted("ปูน", "1");
+    ASSERT_EQ(run.dialogs.messages().size(), 1);
+    EXPECT_TRUE(run.dialogs.messages()[0].contains("ถูกโปรแกรมอื่นล็อกไว้")) << run.dialogs.messages()[0].toStdString();
 }
 
 } // namespace

@@ -232,7 +232,7 @@ void DataSource::readBatch(int row) const {
         if (states_[static_cast<size_t>(r)] == RowState::NotRead) wanted.push_back(r);
     const int fields = fieldCount();
     try {
-        Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" NOT INDEXED WHERE ") + ordered_->key +
+        Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" NOT INDEXED WHERE ") + currentKey() +
                                                                  QStringLiteral(" IN (") +
                                                                  placeholders(static_cast<int>(wanted.size())) + QLatin1Char(')')));
         for (size_t i = 0; i < wanted.size(); ++i) query.bind(static_cast<int>(i) + 1, placed_[static_cast<size_t>(wanted[i])].rowid);
@@ -277,6 +277,7 @@ int DataSource::findFirst(int position, const QString& text) const {
     }
     // A bound query finds the rows; the record set's order says which of them comes first. A
     // row found must still hold the values it was placed with: its rowid may hold another row.
+    currentKey();
     Statement query(database_->handle(), ordered_->rowsQuery(QStringLiteral(" WHERE ") + quotedIdentifier(fieldNames_[position]) +
                                                              QStringLiteral(" = ? COLLATE BINARY")));
     query.bind(1, QVariant(text));
@@ -304,6 +305,13 @@ QString DataSource::writeTable() const {
 // ordered select's condition would have the engine walk the whole group instead.
 QString DataSource::byKey(const QString& table) const {
     return quotedIdentifier(table) + (ordered_ ? QStringLiteral(" NOT INDEXED") : QString());
+}
+
+// The ordered select's key as the file defines it now: a field another program has added since
+// the refresh may take its name (the key's values stay the same under any of its names).
+QString DataSource::currentKey() const {
+    ordered_->key = writeKey(ordered_->table);
+    return ordered_->key;
 }
 
 QString DataSource::writeKey(const QString& table) const {
@@ -450,15 +458,18 @@ void DataSource::deleteRows(const QList<int>& rows) {
     const QString key = writeKey(table);
     sqlite3* db = database_->handle();
     write(table, [&] {
-        database_->inTransaction([&] {
-            Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
-            for (int row : unique) {
-                sqlite3_reset(remove.handle());
-                bindRow(remove, row, 1);
-                remove.run();
-                if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
-            }
-        });
+        // Rows the file's rules pass over undo the whole delete: all the rows meant, or none.
+        database_->inTransaction(
+            [&] {
+                Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
+                for (int row : unique) {
+                    sqlite3_reset(remove.handle());
+                    bindRow(remove, row, 1);
+                    remove.run();
+                    if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
+                }
+            },
+            unique.size() > 1);
     });
     ThaiOrder& order = database_->thaiOrder();
     if (placed_.empty()) return order.afterWrite(table, unique.size());

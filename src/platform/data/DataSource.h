@@ -145,6 +145,7 @@ private:
     void sortWholeRows(int position);
     // The table's key as the file defines it now; throws NoRowKey without one.
     QString writeKey(const QString& table) const;
+    QString currentKey() const;
     void ensureRead(int row) const;
     void readBatch(int row) const;
     void setCurrent(int row);
@@ -169,7 +170,7 @@ private:
     mutable std::vector<std::vector<StoredValue>> rows_;
     mutable std::vector<RowState> states_;
     mutable std::optional<DatabaseError> readFailure_;
-    std::optional<OrderedSelect> ordered_;
+    mutable std::optional<OrderedSelect> ordered_;
     // Each row's key and the hash of the values it was read or placed with; empty when the
     // rows were read without a key.
     std::vector<OrderedRow> placed_;

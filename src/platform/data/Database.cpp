@@ -102,7 +102,8 @@ DatabaseError databaseError(const QString& what, int code, const QString& engine
     const std::string text = (what + QStringLiteral(": ") + engineText).toStdString();
     // A file moved or removed under the connection; one replaced by a file of another text
     // encoding, which the engine meets as if it were attached.
-    if (code == SQLITE_READONLY_DBMOVED || engineText.contains(QLatin1String("must use the same text encoding")))
+    if (code == SQLITE_READONLY_DBMOVED || (code & 0xff) == SQLITE_SCHEMA ||
+        engineText.contains(QLatin1String("must use the same text encoding")))
         return DatabaseError(text, Cause::Replaced, engineText);
     switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -164,8 +165,8 @@ struct Database::LockWait {
 
 QString quotedIdentifier(const QString& identifier) {
     QString text = identifier;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    text.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + text + QLatin1Char('`');
 }
 
 DatabaseError databaseError(const QString& what, const QSqlError& error) {
@@ -226,9 +227,6 @@ std::unique_ptr<Database> Database::open(const QString& path) {
         throw databaseError(QStringLiteral("cannot open ") + path, db.lastError());
     }
     database->handle_ = sqliteHandle(db);
-    // A double-quoted name that names no field must be named missing, not read as a text.
-    sqlite3_db_config(database->handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(database->handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_handler(database->handle_, &LockWait::onBusy, database->lockWait_.get());
     registerThaiCollation(db);
     // The file is read only when first needed: read its schema now, so that a file that is
@@ -310,7 +308,7 @@ namespace {
 void execute(sqlite3* db, const char* sql) { Statement(db, QString::fromLatin1(sql)).run(); }
 } // namespace
 
-void Database::inTransaction(const std::function<void()>& body) const {
+void Database::inTransaction(const std::function<void()>& body, bool allOrNothing) const {
     const bool outermost = sqlite3_get_autocommit(handle_) != 0;
     // The order computed ahead reads the file on a connection of its own: a transaction that
     // holds the file for writing would wait on it at its commit, and it on a test's writer.
@@ -341,7 +339,7 @@ void Database::inTransaction(const std::function<void()>& body) const {
     try {
         body();
     } catch (const DatabaseError& fault) {
-        if (fault.cause() != DatabaseError::Cause::Ignored) {
+        if (allOrNothing || fault.cause() != DatabaseError::Cause::Ignored) {
             undo();
             throw;
         }

@@ -76,8 +76,10 @@ struct RowKey {
 };
 RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields);
 
-// A table or field name as SQL writes it, in double quotes, a quote inside doubled: the
-// name stays one name whatever characters it holds.
+// A table or field name as SQL writes it, in backticks, a backtick inside doubled: the name
+// stays one name whatever characters it holds, and one that names no field is named missing
+// (in double quotes it would be read as a text, which the connection must allow for the
+// triggers and views other programs wrote with such texts).
 QString quotedIdentifier(const QString& identifier);
 
 // The fault an engine error stands for (locked, not a database, read-only, disk full, refused,
@@ -148,9 +150,9 @@ public:
     // Runs body inside one transaction that holds the file for writing from its start (BEGIN
     // IMMEDIATE), so that what body reads is what it writes on: committed when body returns,
     // rolled back when it throws (the exception goes on). A body that throws Ignored is
-    // committed all the same: what the file's own rules did in its place stands. Inside
-    // another transaction it is a savepoint of it.
-    void inTransaction(const std::function<void()>& body) const;
+    // committed all the same unless `allOrNothing`: what the file's own rules did in its place
+    // stands. Inside another transaction it is a savepoint of it.
+    void inTransaction(const std::function<void()>& body, bool allOrNothing = false) const;
 
     // Whether the path still names the file this connection opened: another program may have
     // moved, removed or replaced it while it was open.
