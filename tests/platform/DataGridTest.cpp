@@ -101,3 +101,34 @@ TEST(DataGridFetch, RowsComeIntoTheViewAsTheyAreNeeded) {
 
 } // namespace
 } // namespace vantor
+
+namespace vantor {
+namespace {
+
+// A number too wide for its right-aligned cell is drawn whole, condensed, never cut with an
+// ellipsis: two long numbers that differ only in their last digit look different.
+TEST(DataGridCells, ALongNumberIsDrawnWhole) {
+    test::TestDatabase db({}, {{"ปูน", 1234567890123456}, {"หิน", 1234567890123457}});
+    auto database = Database::open(db.path);
+    DataSource source;
+    source.setDatabase(database.get());
+    source.setRecordSource("data2");
+    source.refresh();
+    DataGrid grid;
+    grid.resize(400, 200);
+    grid.bind(source, {{.header = "รายการ", .field = "Name"},
+                       {.header = "จำนวน", .field = "Unit", .widthTwips = 1200,
+                        .format = [](const QVariant& v) { return v.toString(); },
+                        .alignment = Qt::AlignRight | Qt::AlignVCenter}});
+    grid.show();
+    const QImage shown = grid.grab().toImage();
+    const auto cell = [&](int row) {
+        const QRect rect = grid.visualRect(grid.model()->index(row, 1)).translated(grid.viewport()->pos());
+        return shown.copy(rect.adjusted(0, 2, 0, -2));
+    };
+    ASSERT_FALSE(cell(0).isNull());
+    EXPECT_NE(cell(0), cell(1)) << "the numbers' last digits are not drawn";
+}
+
+} // namespace
+} // namespace vantor

@@ -2,8 +2,10 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
+#include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <algorithm>
 
@@ -143,7 +146,37 @@ void DataGridModel::markCurrent() {
     if (marked_ >= 0 && marked_ < rowCount()) emit headerDataChanged(Qt::Vertical, marked_, marked_);
 }
 
+namespace {
+
+// A number in a right-aligned column is never cut short with an ellipsis, which would show
+// another number: too wide for its cell, it is condensed until it fits whole.
+class NumberCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->displayAlignment & Qt::AlignRight) || option->text.isEmpty()) return;
+        const QWidget* view = option->widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = option->rect.width() - 2 * margin - 1;
+        const QString text = option->text;
+        option->font = condensedToFit(option->font, [&](const QFont& font) {
+            return QFontMetrics(font).horizontalAdvance(text) <= room;
+        });
+        option->fontMetrics = QFontMetrics(option->font);
+        // The style lays the text out again in fractions of a pixel: a line measured to end at
+        // the room's edge must not be taken for one past it.
+        option->textElideMode = Qt::ElideNone;
+    }
+};
+
+} // namespace
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new NumberCells(this));
     // The standard look, whatever colour the window paints behind it.
     setPalette(QGuiApplication::palette());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
