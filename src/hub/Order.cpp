@@ -213,8 +213,6 @@ std::vector<ControlRow> orderRows() {
     return rows;
 }
 
-QString unitText(const QVariant& value) { return quantityText(value); }
-
 } // namespace
 
 Order::Order(Context& context, QString databasePath)
@@ -277,7 +275,7 @@ void Order::buildDataControls() {
     counted->bind(materials_.dat2,
                   {{.header = QStringLiteral("รายการ"), .field = QStringLiteral("Name")},
                    {.header = QStringLiteral("จำนวน"), .field = QStringLiteral("Unit"), .widthTwips = kUnitColumnTwips,
-                    .format = unitText, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
+                    .format = quantityText, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
     counted->setRowDeletion(true);
     auto* catalogueBar = new DataNavigator(form_);
     place(catalogueBar, kCatalogueBar);

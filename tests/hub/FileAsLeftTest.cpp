@@ -580,11 +580,6 @@ TEST(FileAsLeft, ATableRenamedAwayAndBackWorksAgain) {
     EXPECT_EQ(freshRead(db.path, 0).counted, QStringList{"ปูน|6"});
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // While another program holds the file, the checks of the boxes come first, in their order,
 // and need no file; an add that passes them names the lock once.

@@ -11,14 +11,19 @@
 namespace vantor {
 namespace {
 
+// The source reads the record source from the database.
+void openList(DataSource& source, const Database& database, const QString& recordSource) {
+    source.setDatabase(&database);
+    source.setRecordSource(recordSource);
+    source.refresh();
+}
+
 struct BoundList : ::testing::Test {
     test::TestDatabase db{{}, {{"ปูน", 1500}, {"หิน", 7}, {"ทราย", 20}}};
     std::unique_ptr<Database> database = Database::open(db.path);
     DataSource source;
     void SetUp() override {
-        source.setDatabase(database.get());
-        source.setRecordSource("data2");
-        source.refresh();
+        openList(source, *database, "data2");
     }
 };
 
@@ -71,9 +76,7 @@ TEST(DataGridFetch, RowsComeIntoTheViewAsTheyAreNeeded) {
     test::TestDatabase db(catalogue);
     auto database = Database::open(db.path);
     DataSource source;
-    source.setDatabase(database.get());
-    source.setRecordSource("select * from data1 order by name");
-    source.refresh();
+    openList(source, *database, "select * from data1 order by name");
     DataGrid grid;
     grid.resize(300, 400);
     grid.bind(source, {{.header = "รายการ", .field = "name"}});
@@ -99,11 +102,6 @@ TEST(DataGridFetch, RowsComeIntoTheViewAsTheyAreNeeded) {
     EXPECT_EQ(model->rowCount(), DataGridModel::kFetchBatch);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // A number too wide for its right-aligned cell is drawn whole, condensed, never cut with an
 // ellipsis: two long numbers that differ only in their last digit look different.
@@ -111,9 +109,7 @@ TEST(DataGridCells, ALongNumberIsDrawnWhole) {
     test::TestDatabase db({}, {{"ปูน", 1234567890123456}, {"หิน", 1234567890123457}});
     auto database = Database::open(db.path);
     DataSource source;
-    source.setDatabase(database.get());
-    source.setRecordSource("data2");
-    source.refresh();
+    openList(source, *database, "data2");
     DataGrid grid;
     grid.resize(400, 200);
     grid.bind(source, {{.header = "รายการ", .field = "Name"},

@@ -403,11 +403,6 @@ TEST(DataSource, AReadOnlyFileRefusesEveryWrite) {
     EXPECT_EQ(db.rows("data2"), unchanged);
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
 
 // Another connection of this process holds the file exclusively for a while, from a thread of
 // its own; the returned thread ends once it has let the file go.
