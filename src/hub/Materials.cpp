@@ -4,8 +4,11 @@
 
 #include "common/Numbers.h"
 #include "platform/data/Database.h"
+#include "platform/data/Statement.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/report/ReportTemplate.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -33,7 +36,10 @@ struct Quantity {
     enum Kind { Whole, TooLarge, NotWhole } kind = Whole;
     std::int64_t value = 0;
 };
-Quantity quantityOf(const QVariant& quantity) {
+Quantity quantityOf(const QVariant& stored) {
+    // A text the engine would store as a number in a field of whole numbers counts as that
+    // number: a list loaded from a text file keeps its quantities as text.
+    const QVariant quantity = asIntegerAffinity(stored);
     if (quantity.isNull()) return {};
     if (quantity.typeId() == QMetaType::LongLong) return {Quantity::Whole, quantity.toLongLong()};
     if (quantity.typeId() != QMetaType::Double) return {Quantity::NotWhole};
@@ -60,7 +66,8 @@ QString groupedText(__int128 value) {
 
 } // namespace
 
-QString quantityText(const QVariant& quantity) {
+QString quantityText(const QVariant& stored) {
+    const QVariant quantity = asIntegerAffinity(stored);
     if (quantity.isNull()) return {};
     if (quantity.typeId() == QMetaType::LongLong) return GroupedNumberText(quantity.toLongLong());
     if (quantity.typeId() == QMetaType::Double) {
@@ -69,7 +76,8 @@ QString quantityText(const QVariant& quantity) {
         if (std::floor(value) == value && std::fabs(value) < 9007199254740992.0) return GroupedNumberText(static_cast<std::int64_t>(value));
         return NumberText(value);
     }
-    return quantity.toString();
+    // Any other text by its start: a value another program stored may be megabytes long.
+    return ShownInMessage(quantity.toString());
 }
 
 QString catalogueRecordSource(int group) {
@@ -86,8 +94,11 @@ QString catalogueName(const QString& answer) {
 }
 
 namespace materials_texts {
+// A name as a message quotes it: without its blanks, a long one by its start.
+QString quoted(const QString& name) { return ShownInMessage(trimBlanks(name)); }
+
 QString deleteQuestion(const QString& name) {
-    return QStringLiteral("ต้องการลบ '") + trimBlanks(name) + QStringLiteral("' แน่หรือไม่ ?");
+    return QStringLiteral("ต้องการลบ '") + quoted(name) + QStringLiteral("' แน่หรือไม่ ?");
 }
 namespace {
 using Cause = DatabaseError::Cause;
@@ -113,6 +124,7 @@ QString causeText(const QString& path, const DatabaseError& fault) {
     case Cause::Locked: return file + QStringLiteral(" ถูกโปรแกรมอื่นล็อกไว้");
     case Cause::ReadOnly: return file + QStringLiteral(" เป็นแบบอ่านอย่างเดียว (หรืออยู่ในโฟลเดอร์ที่เขียนไม่ได้)");
     case Cause::DiskFull: return QStringLiteral("ดิสก์ที่เก็บ") + file + QStringLiteral(" เต็ม");
+    case Cause::IOFault: return QStringLiteral("อ่านหรือเขียน") + file + QStringLiteral(" ไม่ได้ (ดิสก์หรือแฟ้มมีข้อผิดพลาด)");
     case Cause::Refused:
     case Cause::Ignored: return QStringLiteral("กฎของ") + file + QStringLiteral(" ไม่รับการเปลี่ยนแปลงนี้");
     case Cause::Gone: return QStringLiteral("รายการไม่มีอยู่ใน") + file + QStringLiteral("แล้ว");
@@ -122,6 +134,7 @@ QString causeText(const QString& path, const DatabaseError& fault) {
         switch (fault.keyLack()) {
         case DatabaseError::KeyLack::View: why = QStringLiteral(" เป็นวิว (view) ไม่ใช่ตาราง"); break;
         case DatabaseError::KeyLack::WithoutRowid: why = QStringLiteral(" เป็นตารางแบบ WITHOUT ROWID"); break;
+        case DatabaseError::KeyLack::Repeated: why = QStringLiteral(" มีรหัสแถวเดียวกันหลายแถว"); break;
         default: why = QStringLiteral(" มีช่องข้อมูลชื่อ rowid, _rowid_ และ oid ครบทั้งสามชื่อ"); break;
         }
         return table + why + QStringLiteral(" จึงไม่มีรหัสแถวที่ใช้หารายการได้ โปรแกรมจึงแสดงรายการในตารางนี้ได้อย่างเดียว ไม่บันทึกหรือลบ");
@@ -164,14 +177,15 @@ QString readFailed(const QString& path, const DatabaseError& fault) {
                                 : QStringLiteral("รายการที่แสดงอาจไม่ครบ");
     return failed(QStringLiteral("อ่านฐานข้อมูลไม่สำเร็จ"), path, fault, outcome);
 }
-QString storedQuantityText(const QVariant& quantity) {
-    if (quantity.isNull()) return QStringLiteral("ค่าว่าง");
+QString storedQuantityText(const QVariant& stored) {
+    if (stored.isNull()) return QStringLiteral("ค่าว่าง");
+    const QVariant quantity = asIntegerAffinity(stored);
     if (quantity.typeId() == QMetaType::LongLong || quantity.typeId() == QMetaType::Double) return quantityText(quantity);
-    return QLatin1Char('\'') + quantity.toString() + QLatin1Char('\'');
+    return QLatin1Char('\'') + ShownInMessage(quantity.toString()) + QLatin1Char('\'');
 }
 namespace {
 QString quantityIn(const QString& name, const QVariant& quantity) {
-    return QStringLiteral("จำนวนของ '") + trimBlanks(name) + QStringLiteral("' ในแฟ้มคือ ") + storedQuantityText(quantity);
+    return QStringLiteral("จำนวนของ '") + quoted(name) + QStringLiteral("' ในแฟ้มคือ ") + storedQuantityText(quantity);
 }
 } // namespace
 QString totalUncountable(const QString& name, const QVariant& quantity) {
@@ -187,12 +201,14 @@ QString rowTooLarge(const QString& name, const QVariant& quantity) {
     return QStringLiteral("เพิ่มไม่ได้ เพราะ") + quantityIn(name, quantity) +
            QStringLiteral(" เมื่อรวมแล้วจะเกิน 2,147,483,647\nรายการยังคงเดิม");
 }
-QString fileReplaced(const QString& path, const DatabaseError& fault) {
-    return causeText(path, DatabaseError(std::string(), Cause::Replaced)) + engineLine(fault) +
+QString fileClosed(const QString& path, const DatabaseError& fault) {
+    QString cause = causeText(path, fault);
+    if (cause.isEmpty()) cause = causeText(path, DatabaseError(std::string(), Cause::Replaced));
+    return cause + engineLine(fault) +
            QStringLiteral("\nคำสั่งรายการวัสดุครั้งถัดไปจะเปิดแฟ้มที่ตำแหน่งนี้ใหม่ และอ่านรายการทั้งสองอีกครั้ง");
 }
 QString notStored(const QString& name, const QString& path, const DatabaseError& fault) {
-    return QStringLiteral("ไม่ได้บันทึก '") + trimBlanks(name) + QStringLiteral("' เพราะกฎของ") + fileOf(path) +
+    return QStringLiteral("ไม่ได้บันทึก '") + quoted(name) + QStringLiteral("' เพราะกฎของ") + fileOf(path) +
            QStringLiteral(" ไม่รับรายการนี้") + engineLine(fault) + QStringLiteral("\nรายการยังคงเดิม");
 }
 } // namespace materials_texts
@@ -206,7 +222,26 @@ Materials::Materials(Dialogs& dialogs) : dialogs_(dialogs) {
 
 Materials::~Materials() = default;
 
-void Materials::error(const QString& text) { dialogs_.message(text, Dialogs::Icon::Information, mt::kErrorTitle); }
+void Materials::error(const QString& text) {
+    told_ = true;
+    dialogs_.message(text, Dialogs::Icon::Information, mt::kErrorTitle);
+}
+
+void Materials::command(const std::function<void()>& body) {
+    reachedFile_ = told_ = wrote_ = false;
+    readNow_ = 0;
+    // A list a failed read closed was named then: read again here, it fails without a word.
+    const bool wasOpen[] = {dat1.isOpen(), dat2.isOpen()};
+    body();
+    // A command that ran out of its wait for another program's lock has said so: its lists
+    // stay as they were shown, their rows read again at the next scroll or command.
+    if (!reachedFile_ || !isOpen() || database_->lockWaitSpent()) return;
+    for (DataSource* source : {&dat1, &dat2}) {
+        const unsigned index = source == &dat1 ? 0 : 1;
+        if (!isOpen()) return;
+        if (!(readNow_ & (1u << index))) reread(*source, told_ || !wasOpen[index]);
+    }
+}
 
 void Materials::load(const QString& databasePath) {
     path_ = databasePath;
@@ -225,14 +260,21 @@ bool Materials::open() {
         dat2.setRequiredFields({kCountedNameField, kUnitField});
         dat1.setDatabase(database_.get());
         dat1.setRecordSource(CurrentGroup == 0 ? kLoadRecordSource : catalogueRecordSource(CurrentGroup));
-        dat1.refresh();
         dat2.setDatabase(database_.get());
         dat2.setRecordSource(kCountedRecordSource);
-        dat2.refresh();
-        // The count walks the list to its end, which leaves no current counted row.
-        const Figures figures = countedRows();
-        dat2.moveTo(-1);
-        setCounters(figures);
+        if (openedOnce_) {
+            // Opened afresh within a command: what the user picked stays picked where the file
+            // still holds it, and the name box keeps its name.
+            dat1.reread();
+            dat2.reread();
+        } else {
+            dat1.refresh();
+            dat2.refresh();
+            // The count walks the list to its end, which leaves no current counted row.
+            dat2.moveTo(-1);
+        }
+        readNow_ |= 3u;
+        setCounters(countedRows());
         schemaSeen_ = database_->schemaVersion();
         openAgain_ = false;
         openedOnce_ = true;
@@ -242,6 +284,7 @@ bool Materials::open() {
         // At the start only a lock is waited out; once the file has served, whatever keeps it
         // from opening (a table renamed away and back, a file being replaced) may pass too.
         openAgain_ = mayPass || fault.cause() == DatabaseError::Cause::Locked;
+        told_ = true;
         dialogs_.message(mt::openFailed(path_, fault), Dialogs::Icon::Critical, QString());
         return false;
     }
@@ -255,24 +298,41 @@ void Materials::closeDatabase() {
     database_.reset();
 }
 
-void Materials::closeReplaced(const DatabaseError& fault) {
+namespace {
+// Faults after which the connection cannot be trusted to see the file as it is: its pages
+// may be of a file no longer there, or of bytes since rewritten in place. A write's I/O fault
+// is the file refusing the write (a file made read-only under the program), told as such.
+bool connectionBroken(const DatabaseError& fault, bool writing = false) {
+    using Cause = DatabaseError::Cause;
+    return fault.cause() == Cause::Replaced || fault.cause() == Cause::NotADatabase || fault.cause() == Cause::Empty ||
+           (fault.cause() == Cause::IOFault && !writing);
+}
+} // namespace
+
+void Materials::closeForReopen(const DatabaseError& fault, bool quiet) {
     closeDatabase();
     // No file, no counted list: the counters show none.
     setCounters({});
     ShowCounters();
     openAgain_ = true;
-    error(mt::fileReplaced(path_, fault));
+    if (!quiet) error(mt::fileClosed(path_, fault));
 }
 
 bool Materials::opened() {
     if (isOpen()) {
-        // Another program may have moved, removed or replaced the file since the last command:
-        // the window would go on showing, and writing into, a file that is no longer there.
+        // Another program may have moved, removed, replaced or emptied the file since the last
+        // command: the window would go on showing, and writing into, a file that is no longer
+        // there, or take an emptied file for one without tables.
         if (!database_->stillAtPath()) {
-            closeReplaced(DatabaseError("the file at the path is another", DatabaseError::Cause::Replaced));
+            closeForReopen(DatabaseError("the file at the path is another", DatabaseError::Cause::Replaced));
+            return false;
+        }
+        if (QFileInfo(path_).size() == 0) {
+            closeForReopen(DatabaseError("the file was emptied", DatabaseError::Cause::Empty));
             return false;
         }
         beginCommand();
+        reachedFile_ = true;
         return true;
     }
     if (!openAgain_) {
@@ -283,12 +343,13 @@ bool Materials::opened() {
     if (!open()) return false;
     ShowCounters();
     prepareAllGroups();
+    reachedFile_ = true;
     return true;
 }
 
 // Another program changed the schema, or restored the file from another one: neither list
 // as read may still stand, so a command that works on no row the user picked reads both again
-// before it goes on (a command on a picked row goes to that row as read, or names it gone).
+// before it goes on (a command on a picked row finds that row again, or names it gone).
 // False when one cannot be read (after its message).
 bool Materials::readBothIfSchemaMoved() {
     qint64 version = -1;
@@ -342,7 +403,9 @@ void Materials::setCounters(const Figures& figures) {
     }
     totalUncountable_ = uncountable;
     if (figures.count > kInt16Max || (!uncountable && (figures.total < kInt32Min || figures.total > kInt32Max))) {
-        if (countersValid_) error(mt::kCountersTooLarge);
+        // After a write that went through, a message that rows cannot be added or deleted would
+        // be untrue of it: the next counted-list command says so.
+        if (countersValid_ && !wrote_) error(mt::kCountersTooLarge);
         countersValid_ = false;
         return;
     }
@@ -365,23 +428,22 @@ void Materials::beginCommand() {
 }
 
 void Materials::readFault(const DatabaseError& fault) {
-    if (fault.cause() == DatabaseError::Cause::Replaced) return closeReplaced(fault);
+    if (connectionBroken(fault)) return closeForReopen(fault);
     error(mt::readFailed(path_, fault));
 }
 
 void Materials::writeFault(DataSource& source, const DatabaseError& fault, const QString& name) {
     using Cause = DatabaseError::Cause;
+    if (connectionBroken(fault, true)) return closeForReopen(fault);
     switch (fault.cause()) {
-    case Cause::Replaced: return closeReplaced(fault);
     case Cause::Gone: error(mt::kRowGone); break;
     case Cause::Refused:
     case Cause::Ignored: error(name.isNull() ? mt::writeFailed(path_, fault) : mt::notStored(name, path_, fault)); break;
     default: error(mt::writeFailed(path_, fault));
     }
-    // The list is read again as the file now is: the row that went, what the file's own rules
-    // wrote while they passed over or refused the write, a table another program changed (a
-    // list that cannot be read closes, without a second message for the same fault). The
-    // message was read meanwhile: the read may wait for a lock afresh.
+    // The list is read again as the file now is: the row that went, a table another program
+    // changed (a list that cannot be read closes, without a second message for the same
+    // fault). The message was read meanwhile: the read may wait for a lock afresh.
     const bool schema = fault.cause() == Cause::MissingTable || fault.cause() == Cause::MissingField;
     if (schema || fault.cause() == Cause::Gone || fault.cause() == Cause::Refused || fault.cause() == Cause::Ignored) {
         beginCommand();
@@ -389,10 +451,15 @@ void Materials::writeFault(DataSource& source, const DatabaseError& fault, const
     }
 }
 
-bool Materials::reread(DataSource& source, bool quiet) {
+bool Materials::reread(DataSource& source, bool quiet, bool first) {
+    readNow_ |= &source == &dat1 ? 1u : 2u;
     try {
-        source.refresh();
+        first ? source.refresh() : source.reread();
     } catch (const DatabaseError& fault) {
+        if (connectionBroken(fault)) {
+            closeForReopen(fault, quiet);
+            return false;
+        }
         // A counted list that is no longer in the file counts nothing.
         const bool missing = fault.cause() == DatabaseError::Cause::MissingTable || fault.cause() == DatabaseError::Cause::MissingField;
         if (&source == &dat2 && missing) {
@@ -412,7 +479,9 @@ bool Materials::reread(DataSource& source, bool quiet) {
 }
 
 void Materials::countedWritten(const Figures& figures) {
-    if (reread(dat2)) return;
+    wrote_ = true;
+    // The list read anew after the user's own write, its first row current.
+    if (reread(dat2, false, true)) return;
     setCounters(figures);
     ShowCounters();
 }
@@ -429,18 +498,28 @@ bool Materials::writable(DataSource& source) {
     }
 }
 
-bool Materials::confirmDelete(DataSource& source, const QString& nameField) {
+std::optional<DataSource::Pick> Materials::confirmDelete(DataSource& source, const std::optional<DataSource::Pick>& picked,
+                                                         const QString& nameField, const QString& none) {
+    const int row = picked ? source.find(*picked) : -1;
+    if (row < 0) {
+        // Nothing picked, or what was picked is no longer in the file as it was shown.
+        error(picked || source.currentLost() ? mt::kRowGone : none);
+        return std::nullopt;
+    }
     QString name;
     try {
-        name = source.field(nameField).toString();
+        name = source.value(row, nameField).toString();
     } catch (const DatabaseError& fault) {
         fault.cause() == DatabaseError::Cause::Gone ? writeFault(source, fault) : readFault(fault);
-        return false;
+        return std::nullopt;
     }
-    return writable(source) && dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle);
+    if (!writable(source) || !dialogs_.question(mt::deleteQuestion(name), mt::kConfirmTitle)) return std::nullopt;
+    return source.pick(row);
 }
 
 void Materials::dat1_Reposition() {
+    // A re-read the user did not ask for leaves the name box as it is.
+    if (dat1.rereading()) return;
     // A catalogue without its name field is refused by the read that would show it.
     if (!dat1.hasCurrent() || dat1.fieldPosition(kNameField) < 0 || !showName) return;
     QString name;
@@ -459,53 +538,68 @@ void Materials::dat1_Reposition() {
 void Materials::chooseGroup(int index) {
     CurrentGroup = static_cast<std::int16_t>(index);
     dat1.setRecordSource(catalogueRecordSource(index));
-    if (!opened() || !readBothIfSchemaMoved()) return;
-    reread(dat1);
+    command([&] {
+        if (!opened() || !readBothIfSchemaMoved()) return;
+        reread(dat1, false, true);
+    });
+}
+
+void Materials::showFile() {
+    command([&] { opened(); });
 }
 
 void Materials::addCatalogueName() {
-    if (!opened() || !readBothIfSchemaMoved() || !listReady(dat1)) return;
-    if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
-    if (!writable(dat1)) return;
-    for (;;) {
-        const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
-        const QString name = catalogueName(answer.value_or(QString()));
-        if (trimBlanks(name).isEmpty()) return;
-        // The answer was awaited: another program may have held or changed the file meanwhile.
-        if (!opened()) return;
-        int duplicate = -1;
-        try {
-            // The duplicate test and the add see the file as one: the group is read again
-            // inside the write's own transaction, so a name another program has just added is
-            // found, and nothing can come between the test and the add.
-            database_->inTransaction([&] {
-                dat1.refresh();
-                duplicate = dat1.findFirst(kNameField, name);
-                if (duplicate < 0) dat1.addRow({kCodeField, kNameField}, {static_cast<int>(CurrentGroup), name});
-            });
-        } catch (const DatabaseError& fault) {
-            return writeFault(dat1, fault, name);
+    command([&] {
+        if (!opened() || !readBothIfSchemaMoved() || !listReady(dat1)) return;
+        if (CurrentGroup == kAllGroups) return error(mt::kChooseGroup);
+        if (!writable(dat1)) return;
+        for (;;) {
+            const std::optional<QString> answer = dialogs_.inputAt(mt::kAddPrompt, mt::kAddTitle, QString(), kAddNamePlace);
+            const QString name = catalogueName(answer.value_or(QString()));
+            if (trimBlanks(name).isEmpty()) return;
+            // The answer was awaited: another program may have held or changed the file meanwhile.
+            if (!opened()) return;
+            int duplicate = -1;
+            try {
+                // The duplicate test and the add see the file as one: the group is read again
+                // inside the write's own transaction, so a name another program has just added
+                // is found, and nothing can come between the test and the add.
+                database_->inTransaction([&] {
+                    dat1.reread();
+                    duplicate = dat1.findFirst(kNameField, name);
+                    if (duplicate < 0) dat1.addRow({kCodeField, kNameField}, {static_cast<int>(CurrentGroup), name});
+                });
+            } catch (const DatabaseError& fault) {
+                return writeFault(dat1, fault, name);
+            }
+            if (duplicate >= 0) {
+                dat1.moveTo(duplicate);
+                error(mt::kDuplicate);
+                continue;
+            }
+            wrote_ = true;
+            reread(dat1, false, true);
+            return;
         }
-        if (duplicate >= 0) {
-            dat1.moveTo(duplicate);
-            error(mt::kDuplicate);
-            continue;
-        }
-        reread(dat1);
-        return;
-    }
+    });
 }
 
 void Materials::deleteCatalogueName() {
-    if (!opened() || !listReady(dat1)) return;
-    if (!dat1.hasCurrent()) return error(mt::kNoCatalogueItem);
-    if (!confirmDelete(dat1, kNameField) || !opened()) return;
-    try {
-        dat1.deleteRows({dat1.currentRow()});
-    } catch (const DatabaseError& fault) {
-        return writeFault(dat1, fault);
-    }
-    reread(dat1);
+    command([&] {
+        const std::optional<DataSource::Pick> picked = dat1.currentPick();
+        if (!opened() || !listReady(dat1)) return;
+        const std::optional<DataSource::Pick> confirmed = confirmDelete(dat1, picked, kNameField, mt::kNoCatalogueItem);
+        if (!confirmed || !opened()) return;
+        const int row = dat1.find(*confirmed);
+        if (row < 0) return error(mt::kRowGone);
+        try {
+            dat1.deleteRows({row});
+        } catch (const DatabaseError& fault) {
+            return writeFault(dat1, fault);
+        }
+        wrote_ = true;
+        reread(dat1, false, true);
+    });
 }
 
 bool Materials::countedListUsable(bool readBoth) {
@@ -520,88 +614,113 @@ bool Materials::countedListUsable(bool readBoth) {
 }
 
 void Materials::addCounted(const QString& name, const QString& quantityText) {
-    if (!countedListUsable(true)) return;
-    // The checks in their order. Those of the boxes need no file; which of their messages
-    // comes first depends on the limit, which the list as the file holds it now decides.
-    double quantity = 0;
-    bool quantityOk = false;
-    try {
-        quantity = ReadNumber(quantityText);
-        quantityOk = quantity >= kLeastQuantity && quantity <= kGreatestQuantity;
-    } catch (const NumberFault&) {
-        // beyond any double: beyond 9999 too
-    }
-    const bool nameOk = !trimBlanks(name).isEmpty();
-    if (!nameOk || !quantityOk) {
-        if (dat2.rowCount() > kCountedRowLimit && !reread(dat2)) return;
-        if (dat2.rowCount() > kCountedRowLimit) return error(mt::kListFull);
-        return error(nameOk ? mt::kQuantityRange : mt::kNoItem);
-    }
-    if (!writable(dat2)) return;
-    const auto q = static_cast<std::int64_t>(std::floor(quantity));
-    QString refused;  // a check's message, shown once the file is let go
-    Figures figures;
-    bool added = false;
-    try {
-        // Every check reads the list as the file holds it inside the write's own transaction:
-        // a row another program has just counted is merged into, a list it has emptied takes
-        // rows again, and nothing can come between the checks and the write.
-        database_->inTransaction([&] {
-            dat2.refresh();
-            figures = countedRows();
-            if (figures.count > kCountedRowLimit) return void(refused = mt::kListFull);
-            const int found = figures.count > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
-            std::int64_t unit = q;
-            if (found >= 0) {
-                const QVariant stored = dat2.value(found, kUnitField);
-                const Quantity was = quantityOf(stored);
-                if (was.kind == Quantity::NotWhole) return void(refused = mt::notWholeQuantity(name, stored));
-                // A quantity beyond what the program writes came from another program: the
-                // message names it, as a sum past 64 bits could not be stored at all.
-                if (was.kind == Quantity::TooLarge || __builtin_add_overflow(was.value, q, &unit) || was.value > kInt32Max ||
-                    was.value < kInt32Min)
-                    return void(refused = mt::rowTooLarge(name, stored));
-                if (unit > kInt32Max) return void(refused = mt::kTotalTooLarge);
+    command([&] {
+        // The checks in their order. Those of the boxes need no file; which of their messages
+        // comes first depends on the limit, which the list as the file holds it now decides.
+        double quantity = 0;
+        bool quantityOk = false;
+        try {
+            quantity = ReadNumber(quantityText);
+            quantityOk = quantity >= kLeastQuantity && quantity <= kGreatestQuantity;
+        } catch (const NumberFault&) {
+            // beyond any double: beyond 9999 too
+        }
+        const bool nameOk = !trimBlanks(name).isEmpty();
+        if (!isOpen() && !openAgain_) return error(mt::kNotOpen);
+        if (!nameOk || !quantityOk) {
+            if (dat2.rowCount() > kCountedRowLimit) {
+                if (!countedListUsable() || !reread(dat2)) return;
+                if (dat2.rowCount() > kCountedRowLimit) return error(mt::kListFull);
             }
-            // The whole quantities' sum, even while some other quantity keeps the total from
-            // being shown: the list must not grow past what the counters hold once it is.
-            if (figures.total + q > kInt32Max) return void(refused = mt::kTotalTooLarge);
-            // A row found already holds the name as the list shows it: only its quantity
-            // changes, and a name stored in other bytes keeps them.
-            if (found >= 0) dat2.saveRow(found, {kUnitField}, {static_cast<qlonglong>(unit)});
-            else dat2.addRow({kCountedNameField, kUnitField}, {name, static_cast<qlonglong>(unit)});
-            added = found < 0;
-            figures.total += q;
-        });
-    } catch (const DatabaseError& fault) {
-        // The list was read again inside the transaction: the counters follow it.
-        if (dat2.isOpen()) {
+            return error(nameOk ? mt::kQuantityRange : mt::kNoItem);
+        }
+        if (!countedListUsable(true) || !writable(dat2)) return;
+        const auto q = static_cast<std::int64_t>(std::floor(quantity));
+        QString refused;  // a check's message, shown once the file is let go
+        Figures figures;
+        bool added = false;
+        try {
+            // Every check reads the list as the file holds it inside the write's own
+            // transaction: a row another program has just counted is merged into, a list it
+            // has emptied takes rows again, and nothing can come between the checks and the
+            // write.
+            database_->inTransaction([&] {
+                dat2.reread();
+                figures = countedRows();
+                if (figures.count > kCountedRowLimit) return void(refused = mt::kListFull);
+                const int found = figures.count > 0 ? dat2.findFirst(kCountedNameField, name) : -1;
+                std::int64_t unit = q;
+                if (found >= 0) {
+                    const QVariant stored = dat2.value(found, kUnitField);
+                    const Quantity was = quantityOf(stored);
+                    if (was.kind == Quantity::NotWhole) return void(refused = mt::notWholeQuantity(name, stored));
+                    // A quantity beyond what the program writes came from another program: the
+                    // message names it, as a sum past 64 bits could not be stored at all.
+                    if (was.kind == Quantity::TooLarge || __builtin_add_overflow(was.value, q, &unit) || was.value > kInt32Max ||
+                        was.value < kInt32Min)
+                        return void(refused = mt::rowTooLarge(name, stored));
+                    if (unit > kInt32Max) return void(refused = mt::kTotalTooLarge);
+                }
+                // The whole quantities' sum, even while some other quantity keeps the total
+                // from being shown: the list must not grow past what the counters hold once it is.
+                if (figures.total + q > kInt32Max) return void(refused = mt::kTotalTooLarge);
+                // A row found already holds the name as the list shows it: only its quantity
+                // changes, and a name stored in other bytes keeps them.
+                if (found >= 0) dat2.saveRow(found, {kUnitField}, {static_cast<qlonglong>(unit)});
+                else dat2.addRow({kCountedNameField, kUnitField}, {name, static_cast<qlonglong>(unit)});
+                added = found < 0;
+                figures.total += q;
+            });
+        } catch (const DatabaseError& fault) {
+            // The list was read again inside the transaction: the counters follow it.
+            if (dat2.isOpen()) {
+                setCounters(countedRows());
+                ShowCounters();
+            }
+            return writeFault(dat2, fault, name);
+        }
+        if (!refused.isEmpty()) {
             setCounters(countedRows());
             ShowCounters();
+            return error(refused);
         }
-        return writeFault(dat2, fault, name);
-    }
-    if (!refused.isEmpty()) {
-        setCounters(countedRows());
-        ShowCounters();
-        return error(refused);
-    }
-    if (added) ++figures.count;
-    countedWritten(figures);
+        if (added) ++figures.count;
+        countedWritten(figures);
+    });
 }
 
 void Materials::deleteCurrentCounted() {
-    if (!countedListUsable()) return;
-    if (ItemCount < 1 || !dat2.hasCurrent()) return error(mt::kNoItemToDelete);
-    if (!confirmDelete(dat2, kCountedNameField)) return;
-    deleteCountedRows({dat2.currentRow()});
+    command([&] {
+        const std::optional<DataSource::Pick> picked = dat2.currentPick();
+        if (!countedListUsable()) return;
+        if (ItemCount < 1) return error(mt::kNoItemToDelete);
+        const std::optional<DataSource::Pick> confirmed = confirmDelete(dat2, picked, kCountedNameField, mt::kNoItemToDelete);
+        if (confirmed) removeCounted({*confirmed});
+    });
 }
 
 void Materials::deleteCountedRows(const QList<int>& selected) {
-    QList<int> rows = selected;
+    command([&] {
+        // The rows as the list showed them when the user asked: the list may be read again
+        // before the delete.
+        std::vector<DataSource::Pick> picks;
+        for (int row : selected)
+            if (row >= 0 && row < dat2.rowCount()) picks.push_back(dat2.pick(row));
+        if (!selected.isEmpty()) removeCounted(picks);
+    });
+}
+
+void Materials::removeCounted(const std::vector<DataSource::Pick>& picks) {
+    if (!countedListUsable() || picks.empty()) return;
+    QList<int> rows;
+    for (const DataSource::Pick& pick : picks) {
+        const int row = dat2.find(pick);
+        // All the rows picked or none: one no longer in the file as shown stops the delete.
+        if (row < 0) return error(mt::kRowGone);
+        rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.isEmpty() || !countedListUsable()) return;
     Figures figures = countedRows();
     try {
         dat2.deleteRows(rows);

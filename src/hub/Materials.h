@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <utility>
 
 namespace vantor {
@@ -87,8 +89,10 @@ QString totalUncountable(const QString& name, const QVariant& quantity);
 // An add onto a row whose stored quantity is no whole number, or would pass the row's limit.
 QString notWholeQuantity(const QString& name, const QVariant& quantity);
 QString rowTooLarge(const QString& name, const QVariant& quantity);
-// The file was moved, removed or replaced while it was open.
-QString fileReplaced(const QString& path, const DatabaseError& fault);
+// The connection to the file was closed, to be opened afresh at the next command: the file
+// was moved, removed or replaced while it was open, emptied, or met as no database, damaged
+// or unreadable.
+QString fileClosed(const QString& path, const DatabaseError& fault);
 } // namespace materials_texts
 
 // The main window's materials: the catalogue (dat1, the groups 0 to 9 of table data1) and
@@ -131,14 +135,23 @@ public:
     void addCatalogueName();
     void deleteCatalogueName();
 
-    // The counted list.
+    // The counted list. A delete goes to the rows the user picked (the current row, or the
+    // rows given, as the list showed them), found again in the list as the file holds it now.
     void addCounted(const QString& name, const QString& quantityText);
     void deleteCurrentCounted();
     void deleteCountedRows(const QList<int>& rows);
 
+    // A list command that changes nothing (the list printout): both lists and the counters
+    // show the file as it is now.
+    void showFile();
+
     void ShowCounters();
 
 private:
+    // Runs a list command. One that reached the file ends with both lists and the counters as
+    // the file holds them: each list not read since the command's writes is read again, with
+    // no second message where the command told one already.
+    void command(const std::function<void()>& body);
     void error(const QString& text);
     // A user command begins: it may wait once for another program's lock, and rows that
     // could not be read are tried again.
@@ -150,15 +163,19 @@ private:
     // The list's record set is open, or opens now (a list a failed read closed is read
     // again); otherwise says why (false).
     bool listReady(DataSource& source);
-    // The load's work: open, read both lists, count. False (after its message) on a fault.
+    // The open's work: open, read both lists, count. False (after its message) on a fault.
     bool open();
     void closeDatabase();
     bool readBothIfSchemaMoved();
     // The source's table takes writes; otherwise says why (false).
     bool writable(DataSource& source);
-    // The current row's name read, its table writable and its delete confirmed by the user;
-    // otherwise false (after any message).
-    bool confirmDelete(DataSource& source, const QString& nameField);
+    // The picked row found again in its list, its name read, its table writable and its
+    // delete confirmed by the user: its pick as the question named it; otherwise none (after
+    // any message). `none`: the message when nothing is picked.
+    std::optional<DataSource::Pick> confirmDelete(DataSource& source, const std::optional<DataSource::Pick>& picked,
+                                                  const QString& nameField, const QString& none);
+    // Deletes the picked counted rows, each found again in the list as the file holds it.
+    void removeCounted(const std::vector<DataSource::Pick>& picks);
     // The database is open, or was locked and opens now; otherwise says so (false).
     bool opened();
     // The database is open, the counters hold the list and its record set was read (a
@@ -176,12 +193,14 @@ private:
     // Sets the counters; a list beyond their widths makes them unusable, one whose total cannot
     // be counted shows no total (each says so once).
     void setCounters(const Figures& figures);
-    // The file at the path is no longer the one open: the lists close, and the next list
-    // command opens the path afresh.
-    void closeReplaced(const DatabaseError& fault);
-    // Reads a list again; the counted list's counters then take its figures. False when it
-    // cannot be read (after a message unless quiet).
-    bool reread(DataSource& source, bool quiet = false);
+    // The connection can no longer serve (the file at the path is another, or emptied, or
+    // the engine met no database, damage or an I/O fault): the lists close, the message (if
+    // any) says so, and the next list command opens the path afresh.
+    void closeForReopen(const DatabaseError& fault, bool quiet = false);
+    // Reads a list again, keeping what the user picked (with first: a new list, its first row
+    // current); the counted list's counters then take its figures. False when it cannot be
+    // read (after a message unless quiet).
+    bool reread(DataSource& source, bool quiet = false, bool first = false);
     // After a write of the counted list: the list read again gives the counters, or, when it
     // cannot be read, the figures the write made them.
     void countedWritten(const Figures& figures);
@@ -203,6 +222,12 @@ private:
     qint64 schemaSeen_ = -1;
     std::int64_t shownCount_ = 0;
     __int128 shownTotal_ = 0;
+    // The command under way: whether it reached the file, told a message, wrote, and which
+    // lists it read since its last write (1: the catalogue, 2: the counted list).
+    bool reachedFile_ = false;
+    bool told_ = false;
+    bool wrote_ = false;
+    unsigned readNow_ = 0;
 };
 
 } // namespace vantor

@@ -318,13 +318,15 @@ void Order::connectHandlers() {
 }
 
 // The list printout: the template beside the program, over the program's database, to the
-// printer. Every press reads both afresh; the control tells the user what went wrong.
+// printer. Every press reads both afresh; the control tells the user what went wrong. The
+// lists then show the file as the printout read it.
 void Order::cmdPrint_Click() {
     const QDir folder = QFileInfo(databasePath_).absoluteDir();
     CrystalReport1.DataFiles(0) = databasePath_;
     CrystalReport1.ReportFileName = folder.filePath(QStringLiteral("vantor.rpt"));
     CrystalReport1.Destination = ReportControl::crptToPrinter;
     CrystalReport1.setAction(1);
+    materials_.showFile();
 }
 
 void Order::cmdCal_Click() { context_.windows.OpenSingleWindow(WindowKind::KARV1B); }

@@ -478,7 +478,7 @@ TEST(FileAsLeft, AnAddIsReadBack) {
          {{"an add", {}, count("ทราย", "1"), {"ไม่ได้บันทึก 'ทราย'"}, {}}}},
         {"a trigger renaming the new row",
          "CREATE TRIGGER t AFTER INSERT ON data2 BEGIN UPDATE data2 SET Name = NEW.Name || ' (แก้)' WHERE rowid = NEW.rowid; END",
-         {{"an add", {}, count("ทราย", "1"), {}, {"+" + counted("ทราย (แก้)", "1")}}}},
+         {{"an add", {}, count("ทราย", "1"), {"ไม่ได้บันทึก 'ทราย'"}, {}}}},
         {"a trigger deleting the new catalogue name",
          "CREATE TRIGGER t AFTER INSERT ON data1 BEGIN DELETE FROM data1 WHERE rowid = NEW.rowid; END",
          {{"an add", {}, addName("ใหม่"), {"ไม่ได้บันทึก 'ใหม่'"}, {}}}},

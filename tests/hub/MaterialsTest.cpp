@@ -438,13 +438,13 @@ TEST_F(MaterialsTest, DeletingCountedRows) {
 }
 
 // A file that refuses writes: a message that names the fault with the engine's words, and the
-// counters and the lists stay as they were.
+// file stays as it was. The write refused half-way leaves the file unreadable to the
+// connection (an I/O fault): it is closed, and each later command tries the file afresh and
+// names it read-only, until it takes writes again.
 TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     start({{0, padded("ปูน")}}, {{"ปูน", 5}, {"หิน", 7}});
     test::ReadOnlyFile readOnly(db->path);
     if (!readOnly.made()) GTEST_SKIP() << "this machine lets the test user write any file";
-    // The catalogue's add first: its duplicate search reads the file, which a write refused
-    // half-way (as the file system refuses them here) leaves unreadable until undone.
     dialogs().inputs = {"ทราย"};
     m().addCatalogueName();
     m().dat2.moveTo(1);
@@ -456,19 +456,27 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     dialogs().answers = {true};
     m().deleteCatalogueName();
     ASSERT_EQ(messages().size(), 6);
-    for (const QString& message : messages()) {
+    for (int i = 0; i < messages().size(); ++i) {
+        const QString& message = messages()[i];
         const QStringList lines = message.split('\n');
-        EXPECT_TRUE(lines[0].startsWith("บันทึกลงฐานข้อมูลไม่สำเร็จ: ")) << message.toStdString();
         EXPECT_TRUE(lines[0].contains(db->path)) << message.toStdString();
         EXPECT_EQ(lines.size(), 3) << message.toStdString() << ": the engine's words belong on the second line";
-        EXPECT_EQ(lines.last(), "รายการยังคงเดิม");
+        if (i == 0) {
+            EXPECT_TRUE(lines[0].startsWith("บันทึกลงฐานข้อมูลไม่สำเร็จ: ")) << message.toStdString();
+            EXPECT_EQ(lines.last(), "รายการยังคงเดิม");
+        } else {
+            EXPECT_TRUE(lines[0].contains("อ่านอย่างเดียว")) << message.toStdString();
+        }
     }
-    EXPECT_EQ(run->count, "2");
-    EXPECT_EQ(run->sum, "12");
-    EXPECT_EQ(m().dat2.currentRow(), 1);
-    EXPECT_EQ(m().dat1.rowCount(), 1);
     readOnly.undo();
     EXPECT_EQ(db->rows("data2"), (Rows{{"ปูน", 5}, {"หิน", 7}}));
+    EXPECT_EQ(db->rows("data1"), (Rows{{0, padded("ปูน")}}));
+    dialogs().calls.clear();
+    m().showFile();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(run->count, "2");
+    EXPECT_EQ(run->sum, "12");
+    EXPECT_EQ(m().dat1.rowCount(), 1);
 }
 
 // A table another program dropped is named at the next command, which asks nothing; a list

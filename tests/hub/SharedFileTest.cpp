@@ -143,7 +143,7 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
     };
     const Case cases[] = {
         {"a unique name, others ignored", recreate.arg("UNIQUE ON CONFLICT IGNORE"), "ก", "ไม่ได้บันทึก 'ก'"},
-        {"a unique name, others replacing it", recreate.arg("UNIQUE ON CONFLICT REPLACE"), "ก", ""},
+        {"a unique name, others replacing it", recreate.arg("UNIQUE ON CONFLICT REPLACE"), "ก", "ไม่ได้บันทึก 'ก'"},
         {"a trigger that ignores a name",
          "CREATE TRIGGER t BEFORE INSERT ON data1 WHEN NEW.name LIKE 'ห้าม%' BEGIN SELECT RAISE(IGNORE); END", "ห้ามเพิ่ม",
          "ไม่ได้บันทึก 'ห้ามเพิ่ม'"},
@@ -157,7 +157,7 @@ TEST(SharedFile, AfterEveryCommandTheListsAreWhatTheFileHolds) {
         {"a trigger that writes other rows",
          "CREATE TRIGGER t AFTER INSERT ON data1 BEGIN INSERT INTO data1 VALUES (1, 'สำเนา ' || NEW.name);"
          " DELETE FROM data1 WHERE code = 5; END",
-         "ใหม่", ""},
+         "ใหม่", "ไม่ได้บันทึก 'ใหม่'"},
         {"a field added to each table",
          "ALTER TABLE data1 ADD COLUMN price REAL DEFAULT 1.5; ALTER TABLE data2 ADD COLUMN note TEXT DEFAULT 'x'", "ใหม่", ""},
         {"the index dropped", "DROP INDEX data1_code_name", "ใหม่", ""},

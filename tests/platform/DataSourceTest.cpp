@@ -278,9 +278,10 @@ TEST(ThaiOrder, AWriteThatFiresATriggerLeavesNoStaleOrder) {
         {"an add renames another name", "CREATE TRIGGER t AFTER INSERT ON data1 BEGIN "
                                         "UPDATE data1 SET name = 'ฮ' || name WHERE name = 'ก'; END",
          [](DataSource& group, DataSource&) { group.addRow({0, "ข"}); }},
+        // A delete that took more rows than meant is undone whole.
         {"a delete takes another name with it", "CREATE TRIGGER t AFTER DELETE ON data1 BEGIN "
                                                 "DELETE FROM data1 WHERE name = 'ค'; END",
-         [](DataSource& group, DataSource&) { group.deleteRows({0}); }},
+         [](DataSource& group, DataSource&) { EXPECT_THROW(group.deleteRows({0}), DatabaseError); }},
         {"a counted row adds a name", "CREATE TRIGGER t AFTER INSERT ON data2 BEGIN "
                                       "INSERT INTO data1 VALUES (0, 'กข'); END",
          [](DataSource&, DataSource& counted) { counted.addRow({"หิน", 1}); }},

@@ -4,6 +4,7 @@
 #include "platform/data/Database.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
+#include "platform/report/ReportTemplate.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -67,10 +68,12 @@ const QString DataGridModel::kGoneText = QStringLiteral("(ไม่มีใน�
 DataGridModel::DataGridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), source_(source), columns_(std::move(columns)) {
     connect(&source_, &DataSource::rowsReset, this, [this] {
+        resetting_ = true;
         beginResetModel();
         marked_ = -1;
         fetched_ = std::min(source_.rowCount(), kFetchBatch);
         endResetModel();
+        resetting_ = false;
     });
     connect(&source_, &DataSource::repositioned, this, &DataGridModel::markCurrent);
     // Rows whose read failed are asked for again, so that the view shows them once read.
@@ -121,7 +124,11 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     if (position < 0) return {};
     const QVariant value = source_.value(index.row(), position);
     if (value.isNull()) return QString();
-    return column.format ? column.format(value) : value.toString();
+    const QString text = column.format ? column.format(value) : value.toString();
+    // A value another program stored may be megabytes long: a cell shows its start, more
+    // than any cell is wide, and the view measures no more than that.
+    if (text.size() <= kShownCharacters) return text;
+    return CutToCharacters(text, kShownCharacters) + QStringLiteral("…");
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -209,6 +216,8 @@ void DataGrid::bind(DataSource& source, std::vector<GridColumn> columns) {
         }
     }
     connect(&source, &DataSource::repositioned, this, &DataGrid::followSource);
+    // Connected after the model's own: the rows are placed anew when the selection is shown.
+    connect(&source, &DataSource::rowsReset, this, &DataGrid::showSelection);
     // A scroll tries the rows whose read failed again, without waiting on a lock again.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (source_) source_->retryUnread();
@@ -237,6 +246,25 @@ void DataGrid::followSource() {
     following_ = false;
 }
 
+void DataGrid::showSelection() {
+    if (!source_ || !selectionModel()) return;
+    const QList<int> rows = source_->selectedRows();
+    following_ = true;
+    QItemSelection selection;
+    if (!rows.isEmpty()) model_->fetchUpTo(rows.back());
+    for (int row : rows) selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    following_ = false;
+}
+
+void DataGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (following_ || !source_ || !model_ || model_->resetting() || !selectionModel()) return;
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    source_->setSelectedRows(rows);
+}
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (following_ || !source_ || !current.isValid()) return;
@@ -246,10 +274,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {
-    if (rowDeletion_ && event->key() == Qt::Key_Delete && selectionModel()) {
-        QList<int> rows;
-        for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
+    if (rowDeletion_ && event->key() == Qt::Key_Delete && source_) {
+        const QList<int> rows = source_->selectedRows();
         if (!rows.isEmpty()) emit deleteRowsRequested(rows);
         event->accept();
         return;

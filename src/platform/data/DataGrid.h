@@ -31,6 +31,8 @@ class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kFetchBatch = 256;
+    // The characters of a value a cell shows at most, "…" after them.
+    static constexpr int kShownCharacters = 200;
     // What a row shows in its first column while the file cannot give it, and once gone.
     static const QString kNotReadText;
     static const QString kGoneText;
@@ -49,6 +51,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const std::vector<GridColumn>& columns() const { return columns_; }
+    // The rows are being placed anew (the source was read again): the view's selection is
+    // the source's, not the user's.
+    bool resetting() const { return resetting_; }
 
 private:
     void markCurrent();
@@ -57,12 +62,15 @@ private:
     std::vector<GridColumn> columns_;
     int marked_ = -1;
     int fetched_ = 0;
+    bool resetting_ = false;
 };
 
 // A read-only grid bound to a data source: row selectors, a vertical scroll bar, cells
 // that cannot be edited, no new rows. A click or a key move in the grid makes that row
 // the source's current row; a move of the source shows in the grid. With row deletion
-// allowed, the Delete key asks for the rows selected whole (by their row selectors).
+// allowed, the Delete key asks for the rows selected whole (by their row selectors). The
+// rows selected whole are the source's (DataSource::setSelectedRows): a list read again
+// shows them selected where the file still holds them.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -79,9 +87,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void followSource();
+    void showSelection();
 
     DataSource* source_ = nullptr;
     DataGridModel* model_ = nullptr;

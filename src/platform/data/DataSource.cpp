@@ -56,14 +56,23 @@ std::optional<OrderedSelect> DataSource::orderedSelect(const QString& recordSour
     // says what is missing).
     const int name = select->fieldPosition();
     if (name < 0 || numberAffinity(types[name])) return std::nullopt;
-    select->key = rowKey(database_->handle(), select->table, select->fields).name;
+    select->key = rowKey(database_->handle(), select->table).name;
     return select;
 }
 
-void DataSource::refresh() {
+void DataSource::readRows() {
     close();
     if (!database_) throw DatabaseError("the data source has no database");
     std::optional<OrderedSelect> ordered = orderedSelect(recordSource_);
+    if (ordered && !ordered->key.isEmpty()) {
+        try {
+            placed_ = database_->thaiOrder().rows(*ordered);
+        } catch (const DatabaseError& fault) {
+            // A key met on two rows finds no one row: the list is read whole, for reading only.
+            if (fault.cause() != DatabaseError::Cause::NoRowKey) throw;
+            ordered->key.clear();
+        }
+    }
     if (ordered && ordered->key.isEmpty()) {
         // No key to find the rows by again later: read whole, for reading only.
         readWhole(QStringLiteral("SELECT ") + quotedList(ordered->fields) + QStringLiteral(" FROM ") +
@@ -71,7 +80,6 @@ void DataSource::refresh() {
                   false);
         sortWholeRows(ordered->fieldPosition());
     } else if (ordered) {
-        placed_ = database_->thaiOrder().rows(*ordered);
         rows_.assign(placed_.size(), {});
         states_.assign(placed_.size(), RowState::NotRead);
         fieldNames_ = ordered->fields;
@@ -82,7 +90,7 @@ void DataSource::refresh() {
         // Each row with its key, so that a write finds that row and no other.
         const QString table = quotedIdentifier(recordSource_.trimmed());
         const QStringList fields = tableFields(database_->handle(), recordSource_.trimmed());
-        const QString key = fields.isEmpty() ? QString() : rowKey(database_->handle(), recordSource_.trimmed(), fields).name;
+        const QString key = fields.isEmpty() ? QString() : rowKey(database_->handle(), recordSource_.trimmed()).name;
         const QString named = fields.isEmpty() ? QStringLiteral("*") : quotedList(fields);
         readWhole(QStringLiteral("SELECT ") + (key.isEmpty() ? named : key + QStringLiteral(", ") + named) +
                       QStringLiteral(" FROM ") + table,
@@ -98,7 +106,79 @@ void DataSource::refresh() {
     }
     open_ = true;
     emit rowsReset();
+}
+
+void DataSource::setRecordSource(const QString& recordSource) {
+    if (recordSource == recordSource_) return;
+    recordSource_ = recordSource;
+    currentPick_.reset();
+    selectedPicks_.clear();
+    currentLost_ = false;
+}
+
+void DataSource::refresh() {
+    selectedPicks_.clear();
+    readRows();
     setCurrent(rows_.empty() ? -1 : 0);
+}
+
+void DataSource::reread() {
+    rereading_ = true;
+    try {
+        const bool picked = currentPick_.has_value();
+        readRows();
+        // The selection first: the grids show it again as the list is placed anew.
+        std::erase_if(selectedPicks_, [&](const Pick& p) { return find(p) < 0; });
+        const int row = picked ? find(*currentPick_) : -1;
+        place(row);
+        currentLost_ = picked && row < 0;
+        if (currentLost_) currentPick_.reset();
+    } catch (...) {
+        rereading_ = false;
+        throw;
+    }
+    rereading_ = false;
+}
+
+DataSource::Pick DataSource::pick(int row) const {
+    Pick p;
+    if (row < 0 || row >= rowCount()) return p;
+    if (!placed_.empty()) {
+        p.keyed = true;
+        p.key = placed_[static_cast<size_t>(row)].rowid;
+        p.hash = placed_[static_cast<size_t>(row)].rowHash;
+    }
+    if (states_[static_cast<size_t>(row)] == RowState::Read) p.values = rows_[static_cast<size_t>(row)];
+    return p;
+}
+
+int DataSource::find(const Pick& p) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto r = static_cast<size_t>(row);
+        if (p.keyed && !placed_.empty()) {
+            if (placed_[r].rowid != p.key || placed_[r].rowHash != p.hash) continue;
+            // Where both are read, the values decide, not their hash alone.
+            if (p.values.empty() || states_[r] != RowState::Read || rows_[r] == p.values) return row;
+            continue;
+        }
+        // Without keys the values alone tell the row: the first one holding them.
+        if (!p.values.empty() && states_[r] == RowState::Read && rows_[r] == p.values) return row;
+    }
+    return -1;
+}
+
+void DataSource::setSelectedRows(const QList<int>& rows) {
+    selectedPicks_.clear();
+    for (int row : rows)
+        if (row >= 0 && row < rowCount()) selectedPicks_.push_back(pick(row));
+}
+
+QList<int> DataSource::selectedRows() const {
+    QList<int> rows;
+    for (const Pick& p : selectedPicks_)
+        if (const int row = find(p); row >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void DataSource::readWhole(const QString& select, bool keyed) {
@@ -153,12 +233,19 @@ void DataSource::close() {
     ordered_.reset();
     fieldNames_.clear();
     if (wasOpen) emit rowsReset();
-    if (current_ != -1 || wasOpen) setCurrent(-1);
+    if (current_ != -1 || wasOpen) place(-1);
+}
+
+void DataSource::place(int row) {
+    current_ = (row >= 0 && row < rowCount()) ? row : -1;
+    emit repositioned();
 }
 
 void DataSource::setCurrent(int row) {
-    current_ = (row >= 0 && row < rowCount()) ? row : -1;
-    emit repositioned();
+    currentLost_ = false;
+    currentPick_.reset();
+    if (row >= 0 && row < rowCount()) currentPick_ = pick(row);
+    place(row);
 }
 
 void DataSource::moveFirst() { setCurrent(rows_.empty() ? -1 : 0); }
@@ -315,7 +402,7 @@ QString DataSource::currentKey() const {
 }
 
 QString DataSource::writeKey(const QString& table) const {
-    const RowKey key = rowKey(database_->handle(), table, tableFields(database_->handle(), table));
+    const RowKey key = rowKey(database_->handle(), table);
     if (!key.usable()) throw DatabaseError::noRowKey(table, key.lack);
     return key.name;
 }
@@ -325,28 +412,45 @@ QString DataSource::writeKey(const QString& table) const {
 // row's exactly (rows equal in every field cannot be told apart, so which of them is found
 // matters not). Either way the row must still hold the values read, each compared as stored.
 QString DataSource::rowMatch(const QString& table, const QString& key) const {
-    // Each field of the same type and the same value, text by its stored bytes: text that is
-    // no valid UTF-8 or UTF-16 would not survive a conversion to compare it as text.
-    QStringList tests;
-    for (const QString& name : fieldNames_) {
-        const QString field = quotedIdentifier(name);
-        tests.push_back(QStringLiteral("(typeof(%1) = ? AND iif(typeof(%1) = 'text', CAST(%1 AS BLOB), %1) IS ?)").arg(field));
-    }
-    const QString all = tests.join(QStringLiteral(" AND "));
+    const QString all = valuesCondition();
     if (!placed_.empty()) return key + QStringLiteral(" = ? AND ") + all + (ordered_ ? ordered_->condition(" AND") : QString());
     return QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1)").arg(key, quotedIdentifier(table), all);
 }
 
-void DataSource::bindRow(Statement& statement, int row, int first) const {
-    ensureRead(row);
-    const std::vector<StoredValue>& values = rows_[static_cast<size_t>(row)];
-    if (!placed_.empty()) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
+QString DataSource::valuesCondition(const QStringList& written) const {
+    // Each field of the same type and the same value, text by its stored bytes: text that is
+    // no valid UTF-8 or UTF-16 would not survive a conversion to compare it as text. A value
+    // written is compared as the field takes it (a number written into a field of text holds
+    // its digits), every character counting whatever collation the field declares.
+    QStringList tests;
+    for (const QString& name : fieldNames_) {
+        const QString field = quotedIdentifier(name);
+        if (written.contains(name)) tests.push_back(field + QStringLiteral(" IS ? COLLATE BINARY"));
+        else tests.push_back(QStringLiteral("(typeof(%1) = ? AND iif(typeof(%1) = 'text', CAST(%1 AS BLOB), %1) IS ?)").arg(field));
+    }
+    return tests.join(QStringLiteral(" AND "));
+}
+
+int DataSource::bindValues(Statement& statement, int first, const std::vector<StoredValue>& values, const QStringList& written,
+                           const QVariantList& writtenValues) const {
     static const QString kTypes[] = {QStringLiteral("null"), QStringLiteral("integer"), QStringLiteral("real"),
                                      QStringLiteral("text"), QStringLiteral("blob")};
-    for (const StoredValue& value : values) {
+    for (int i = 0; i < fieldNames_.size(); ++i) {
+        if (const qsizetype at = written.indexOf(fieldNames_[i]); at >= 0) {
+            statement.bind(first++, writtenValues[at]);
+            continue;
+        }
+        const StoredValue& value = values[static_cast<size_t>(i)];
         statement.bind(first++, QVariant(kTypes[static_cast<int>(value.type)]));
         statement.bind(first++, value);
     }
+    return first;
+}
+
+void DataSource::bindRow(Statement& statement, int row, int first) const {
+    ensureRead(row);
+    if (!placed_.empty()) statement.bind(first++, placed_[static_cast<size_t>(row)].rowid);
+    bindValues(statement, first, rows_[static_cast<size_t>(row)]);
 }
 
 void DataSource::unchanged(const QString& table, const QString& key, int row) const {
@@ -357,25 +461,24 @@ void DataSource::unchanged(const QString& table, const QString& key, int row) co
     throw DatabaseError("the file passed over the write", DatabaseError::Cause::Ignored);
 }
 
-// Whether the row of the key is in the table: a write is read back before it counts as made.
-bool DataSource::holdsKey(const QString& table, const QString& key, qint64 value) const {
-    Statement back(database_->handle(), QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table) +
-                                            QStringLiteral(" NOT INDEXED WHERE ") + key + QStringLiteral(" = ?"));
-    back.bind(1, value);
-    return back.step();
+namespace {
+// The statement that counts a table's rows, all of them or those meeting a condition.
+QString countOf(const QString& table, const QString& condition = {}) {
+    return QStringLiteral("SELECT count(*) FROM ") + quotedIdentifier(table) +
+           (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
 }
+} // namespace
 
-// A write between the kept order's two calls. A write that fails, or that changed no row,
-// tells the order that it made no change of its own (the file's rules may have made some).
-void DataSource::write(const QString& table, const std::function<void()>& body) const {
-    ThaiOrder& order = database_->thaiOrder();
-    order.beforeWrite();
-    try {
-        body();
-    } catch (...) {
-        order.afterWrite(table, {}, {});
-        throw;
-    }
+// Whether the row under the key holds the values meant (bound from placeholder 2 on): where
+// it does, the kept orders learn the write by that key; where the file's rules moved the row
+// to another key, they are told of rows changed untold.
+bool DataSource::holdsKey(const QString& table, const QString& key, qint64 value, const QString& condition,
+                          const std::function<void(Statement&)>& bind) const {
+    Statement back(database_->handle(), QStringLiteral("SELECT 1 FROM ") + quotedIdentifier(table) +
+                                            QStringLiteral(" NOT INDEXED WHERE ") + key + QStringLiteral(" = ? AND ") + condition);
+    back.bind(1, value);
+    bind(back);
+    return back.step();
 }
 
 QStringList DataSource::namedFields(const QStringList& fields) const {
@@ -402,49 +505,67 @@ void DataSource::addRow(const QStringList& names, const QVariantList& values) {
     if (!open_ || names.size() != values.size()) throw DatabaseError("no record set to add a row to");
     const QStringList fields = namedFields(names);
     const QString table = writeTable();
-    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
-    qint64 added = 0;
-    write(table, [&] {
-        database_->inTransaction([&] {
-            Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quotedIdentifier(table), quotedList(fields),
-                                          placeholders(static_cast<int>(values.size()))));
-            for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
-            insert.run();
-            // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
-            // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
-            if (sqlite3_changes64(db) == 0) throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
-            added = sqlite3_last_insert_rowid(db);
-            // A trigger of the file may have taken the row away again.
-            if (!holdsKey(table, key, added)) throw DatabaseError("the file's rules removed the new row", DatabaseError::Cause::Ignored);
-        });
-    });
-    database_->thaiOrder().afterWrite(table, {}, {added});
+    WriteScope scope(*database_);
+    const QString key = writeKey(table);
+    // One row more in all, and one more holding the values written.
+    QStringList holding;
+    for (const QString& field : fields) holding.push_back(quotedIdentifier(field) + QStringLiteral(" IS ? COLLATE BINARY"));
+    const QString condition = holding.join(QStringLiteral(" AND "));
+    const auto bindValues = [&values](int first) {
+        return [&values, first](Statement& s) {
+            for (int i = 0; i < values.size(); ++i) s.bind(first + i, values[i]);
+        };
+    };
+    scope.expectChange(countOf(table), {}, 1);
+    scope.expectChange(countOf(table, condition), bindValues(1), 1);
+    Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quotedIdentifier(table), quotedList(fields), placeholders(static_cast<int>(values.size()))));
+    for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
+    insert.run();
+    // The statement's own count: 0 when a rule of the file (OR IGNORE, a trigger's
+    // RAISE(IGNORE)) passed the row over, and the last rowid is then another row's.
+    if (sqlite3_changes64(db) == 0) throw DatabaseError("the file passed over the new row", DatabaseError::Cause::Ignored);
+    const qint64 added = sqlite3_last_insert_rowid(db);
+    if (holdsKey(table, key, added, condition, bindValues(2))) scope.wrote(table, {}, {added});
+    else scope.wroteUntold(table);
+    scope.commit();
 }
 
 void DataSource::saveRow(int row, const QStringList& names, const QVariantList& values) {
     if (!open_ || row < 0 || row >= rowCount() || names.size() != values.size()) throw DatabaseError("no such row to save");
     const QStringList fields = namedFields(names);
     const QString table = writeTable();
-    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
+    ensureRead(row);
+    const std::vector<StoredValue>& was = rows_[static_cast<size_t>(row)];
+    WriteScope scope(*database_);
+    const QString key = writeKey(table);
+    // As many rows in all; one fewer holding the row as read and one more holding it as
+    // saved, unless the values saved are those it holds.
+    bool same = true;
+    for (int i = 0; i < fields.size(); ++i)
+        same = same && was[static_cast<size_t>(fieldPosition(fields[i]))].shown() == values[i];
+    const QString saved = valuesCondition(fields);
+    const auto bindSaved = [&](int first) {
+        return [this, &was, &fields, &values, first](Statement& s) { bindValues(s, first, was, fields, values); };
+    };
+    scope.expectChange(countOf(table), {}, 0);
+    if (!same) {
+        scope.expectChange(countOf(table, valuesCondition()), [this, &was](Statement& s) { bindValues(s, 1, was); }, -1);
+        scope.expectChange(countOf(table, saved), bindSaved(1), 1);
+    }
     QStringList sets;
     for (const QString& field : fields) sets.push_back(quotedIdentifier(field) + QStringLiteral(" = ?"));
-    write(table, [&] {
-        database_->inTransaction([&] {
-            Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(byKey(table), sets.join(QLatin1Char(',')), rowMatch(table, key)));
-            for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
-            bindRow(update, row, static_cast<int>(values.size()) + 1);
-            update.run();
-            if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
-            if (!placed_.empty() && !holdsKey(table, key, placed_[static_cast<size_t>(row)].rowid))
-                throw DatabaseError("the file's rules removed the row written", DatabaseError::Cause::Ignored);
-        });
-    });
-    if (placed_.empty()) return database_->thaiOrder().afterWrite(table, 1);
-    const qint64 rowid = placed_[static_cast<size_t>(row)].rowid;
-    database_->thaiOrder().afterWrite(table, {rowid}, {rowid});
+    Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(byKey(table), sets.join(QLatin1Char(',')), rowMatch(table, key)));
+    for (int i = 0; i < values.size(); ++i) update.bind(i + 1, values[i]);
+    bindRow(update, row, static_cast<int>(values.size()) + 1);
+    update.run();
+    if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
+    const qint64 rowid = placed_.empty() ? 0 : placed_[static_cast<size_t>(row)].rowid;
+    if (!placed_.empty() && holdsKey(table, key, rowid, saved, bindSaved(2))) scope.wrote(table, {rowid}, {rowid});
+    else scope.wroteUntold(table);
+    scope.commit();
 }
 
 void DataSource::deleteRows(const QList<int>& rows) {
@@ -455,27 +576,40 @@ void DataSource::deleteRows(const QList<int>& rows) {
     for (int row : unique)
         if (row < 0 || row >= rowCount()) throw DatabaseError("no such row to delete");
     const QString table = writeTable();
-    const QString key = writeKey(table);
     sqlite3* db = database_->handle();
-    write(table, [&] {
-        // Rows the file's rules pass over undo the whole delete: all the rows meant, or none.
-        database_->inTransaction(
-            [&] {
-                Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
-                for (int row : unique) {
-                    sqlite3_reset(remove.handle());
-                    bindRow(remove, row, 1);
-                    remove.run();
-                    if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
-                }
-            },
-            unique.size() > 1);
-    });
-    ThaiOrder& order = database_->thaiOrder();
-    if (placed_.empty()) return order.afterWrite(table, unique.size());
-    std::vector<qint64> removed;
-    for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);
-    order.afterWrite(table, removed, {});
+    // All the rows meant, or none: a row the file's rules pass over undoes the whole delete.
+    WriteScope scope(*database_);
+    const QString key = writeKey(table);
+    // k rows fewer in all, and of the rows holding each row's values as read, as many fewer
+    // as rows of those values are deleted.
+    scope.expectChange(countOf(table), {}, -static_cast<qint64>(unique.size()));
+    std::vector<std::pair<int, qint64>> alike;  // a row of each set of equal values, and how many
+    for (int row : unique) {
+        ensureRead(row);
+        const auto same = std::find_if(alike.begin(), alike.end(), [&](const auto& a) {
+            return rows_[static_cast<size_t>(a.first)] == rows_[static_cast<size_t>(row)];
+        });
+        if (same != alike.end()) ++same->second;
+        else alike.emplace_back(row, 1);
+    }
+    for (const auto& [row, count] : alike)
+        scope.expectChange(countOf(table, valuesCondition()), [this, row = row](Statement& s) { bindValues(s, 1, rows_[static_cast<size_t>(row)]); },
+                           -count);
+    Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
+    for (int row : unique) {
+        sqlite3_reset(remove.handle());
+        bindRow(remove, row, 1);
+        remove.run();
+        if (sqlite3_changes64(db) != 1) unchanged(table, key, row);
+    }
+    if (placed_.empty()) {
+        scope.wroteUntold(table);
+    } else {
+        std::vector<qint64> removed;
+        for (int row : unique) removed.push_back(placed_[static_cast<size_t>(row)].rowid);
+        scope.wrote(table, removed, {});
+    }
+    scope.commit();
 }
 
 } // namespace vantor

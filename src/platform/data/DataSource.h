@@ -47,16 +47,36 @@ public:
     // The database name: the open database the source reads (null: none).
     void setDatabase(const Database* database) { database_ = database; }
     const Database* database() const { return database_; }
-    void setRecordSource(const QString& recordSource) { recordSource_ = recordSource; }
+    // A record source other than the one read makes a new list: nothing of it is picked yet.
+    void setRecordSource(const QString& recordSource);
     const QString& recordSource() const { return recordSource_; }
     // Fields (by name, letter case ignored) the record set must have: a refresh that finds one
     // missing throws MissingField and leaves the record set closed.
     void setRequiredFields(const QStringList& fields) { requiredFields_ = fields; }
 
+    // A row as the list showed it when it was picked: its key and the hash of its values, and
+    // the values themselves where they were read. Found again in a list read anew only where
+    // the file still holds exactly that row.
+    struct Pick {
+        bool keyed = false;
+        qint64 key = 0;
+        size_t hash = 0;
+        std::vector<StoredValue> values;  // empty when the row was not read yet
+    };
+
     // Runs the record source again and opens its record set: the first row becomes
-    // current (none when there are no rows). On a failure the record set is closed.
+    // current (none when there are no rows), nothing is selected. On a failure the record
+    // set is closed.
     void refresh();
-    // Closes the record set: no rows, no current row.
+    // Runs the record source again as refresh() does, but keeps what was picked: the current
+    // row and the selected rows are found again by their picks and stay picked there; a
+    // picked row the file no longer holds as it was is dropped (currentLost() then tells of
+    // the current row). The current row stays none when it was none.
+    void reread();
+    // A reread() is under way: the current row moves with the list, not by the user.
+    bool rereading() const { return rereading_; }
+    // Closes the record set: no rows, no current row. What was picked stays, to be found
+    // again when the list is read again.
     void close();
     bool isOpen() const { return open_; }
 
@@ -93,6 +113,19 @@ public:
     // is waited for only briefly, and no fault is thrown.
     RowState readState(int row) const;
 
+    // The pick of a row of the list as it is now, and where that row is in the list as it is
+    // now (-1 when the file no longer holds it as picked).
+    Pick pick(int row) const;
+    int find(const Pick& pick) const;
+    // The rows selected whole (the bound grid tells them), kept as picks across a reread().
+    void setSelectedRows(const QList<int>& rows);
+    QList<int> selectedRows() const;
+    // The current row was picked, and the last reread() found it no longer in the file.
+    bool currentLost() const { return currentLost_; }
+    // The current row's pick: the row the user (or the program) made current, as it was
+    // then, whether or not the list is open now. None when no row is current.
+    const std::optional<Pick>& currentPick() const { return currentPick_; }
+
     // A user command begins: the database may wait for a lock again, and unread rows are
     // tried again.
     void beginCommand();
@@ -108,14 +141,17 @@ public:
     // be given later (an ordered select; any other text is passed over).
     void prepare(const QString& recordSource) const;
 
-    // Writes go to the record source's table, each row found by the table's own key (RowKey)
-    // and only while it still holds exactly the values read; a table without a key throws
-    // NoRowKey and nothing is tried. Each write runs in a transaction (a savepoint of one
-    // the caller began) and must change exactly the rows meant, else it is rolled back.
+    // Writes go to the record source's table, each row found by the table's own key (RowKey,
+    // chosen inside the write's transaction) and only while it still holds exactly the values
+    // read; a table without a key throws NoRowKey and nothing is tried. Each write runs in a
+    // WriteScope (a savepoint of one the caller began) and commits only when the table moved
+    // as meant: an add leaves one row more in all and one more holding its values; a save the
+    // same number in all, one fewer holding the row's values as read and one more holding the
+    // values saved; a delete of k rows k fewer in all, each row as read gone. Anything else
+    // the file's rules made of it is rolled back and throws Ignored.
     //
     // Adds a row with the given values for the first fields by position, or for the named
-    // fields, the others at the table's defaults. The row is read back: one that the file's
-    // rules took away again throws Ignored.
+    // fields, the others at the table's defaults.
     void addRow(const QVariantList& values);
     // Throws NoRowKey when the record source's table has no key to write by.
     void requireWritable() const { writeKey(writeTable()); }
@@ -139,6 +175,8 @@ private:
     // The record source as an ordered select of a text field, with the table's fields and
     // its key (empty when the table has none).
     std::optional<OrderedSelect> orderedSelect(const QString& recordSource) const;
+    // Reads the record source into the record set, its current row none.
+    void readRows();
     // Reads every row of the select; with `keyed`, its first column is the row's key.
     void readWhole(const QString& select, bool keyed);
     // A table without a key, read whole: its rows in Thai order of the field at the position.
@@ -148,18 +186,26 @@ private:
     QString currentKey() const;
     void ensureRead(int row) const;
     void readBatch(int row) const;
+    // Makes the row current; setCurrent() also picks it, place() keeps the pick as it is.
     void setCurrent(int row);
+    void place(int row);
     QString writeTable() const;
     QString byKey(const QString& table) const;
     // The condition that finds the table row holding exactly the values of a record-set row.
     QString rowMatch(const QString& table, const QString& key) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;
-    void write(const QString& table, const std::function<void()>& body) const;
+    // The condition that the record set's fields hold exactly the given stored values, a
+    // field of `written` instead the value bound for it (compared as the field's own type
+    // takes it, text by every character); and its binding, from the placeholder `first`.
+    QString valuesCondition(const QStringList& written = {}) const;
+    int bindValues(Statement& statement, int first, const std::vector<StoredValue>& values, const QStringList& written = {},
+                   const QVariantList& writtenValues = {}) const;
     // The named fields of the record set, as the table spells them; throws when one is missing.
     QStringList namedFields(const QStringList& fields) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
     [[noreturn]] void unchanged(const QString& table, const QString& key, int row) const;
-    bool holdsKey(const QString& table, const QString& key, qint64 value) const;
+    bool holdsKey(const QString& table, const QString& key, qint64 value, const QString& condition,
+                  const std::function<void(Statement&)>& bind) const;
 
     const Database* database_ = nullptr;
     QString recordSource_;
@@ -175,6 +221,11 @@ private:
     // rows were read without a key.
     std::vector<OrderedRow> placed_;
     int current_ = -1;
+    // What the user picked: the current row and the rows selected whole.
+    std::optional<Pick> currentPick_;
+    std::vector<Pick> selectedPicks_;
+    bool currentLost_ = false;
+    bool rereading_ = false;
 };
 
 } // namespace vantor

@@ -69,7 +69,7 @@ DatabaseError DatabaseError::noRowKey(const QString& table, KeyLack lack) {
     return error;
 }
 
-RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields) {
+RowKey rowKey(sqlite3* db, const QString& table) {
     using Lack = DatabaseError::KeyLack;
     Statement kind(db, QStringLiteral("SELECT type, wr FROM pragma_table_list(?)"));
     kind.bind(1, QVariant(table));
@@ -77,8 +77,23 @@ RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields) {
         if (kind.text(0) == u"view") return {QString(), Lack::View};
         if (kind.integer(1) != 0) return {QString(), Lack::WithoutRowid};
     }
-    for (const char* name : {"rowid", "_rowid_", "oid"})
-        if (!fields.contains(QLatin1String(name), Qt::CaseInsensitive)) return {QLatin1String(name), Lack::None};
+    // Every field, generated and hidden ones too: a generated field named rowid shadows the
+    // rowid as any other does. A lone INTEGER PRIMARY KEY is the rowid under its own name.
+    Statement fields(db, QStringLiteral("SELECT name, upper(type), pk FROM pragma_table_xinfo(?)"));
+    fields.bind(1, QVariant(table));
+    QStringList names;
+    QString primary;
+    int primaryParts = 0;
+    while (fields.step()) {
+        names.push_back(fields.text(0).toString());
+        if (fields.integer(2) == 0) continue;
+        ++primaryParts;
+        if (fields.text(1) == u"INTEGER") primary = names.back();
+    }
+    for (const char* name : {"rowid", "_rowid_", "oid"}) {
+        if (primaryParts == 1 && primary.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return {primary, Lack::None};
+        if (!names.contains(QLatin1String(name), Qt::CaseInsensitive)) return {QLatin1String(name), Lack::None};
+    }
     return {QString(), Lack::Shadowed};
 }
 
@@ -112,6 +127,7 @@ DatabaseError databaseError(const QString& what, int code, const QString& engine
     case SQLITE_CORRUPT: return DatabaseError(text, Cause::NotADatabase, engineText);
     case SQLITE_READONLY: return DatabaseError(text, Cause::ReadOnly, engineText);
     case SQLITE_FULL: return DatabaseError(text, Cause::DiskFull, engineText);
+    case SQLITE_IOERR: return DatabaseError(text, Cause::IOFault, engineText);
     case SQLITE_CONSTRAINT: return DatabaseError(text, Cause::Refused, engineText);
     case SQLITE_ERROR: return DatabaseError::fromEngineWords(text, engineText);
     default: return DatabaseError(text, Cause::Other, engineText);
@@ -195,6 +211,8 @@ void Database::newCommand() const {
     lockWait_->spent = false;
     lockWait_->briefSpent = false;
 }
+
+bool Database::lockWaitSpent() const { return lockWait_->spent; }
 
 void Database::newBriefWait() const { lockWait_->briefSpent = false; }
 
@@ -308,48 +326,88 @@ namespace {
 void execute(sqlite3* db, const char* sql) { Statement(db, QString::fromLatin1(sql)).run(); }
 } // namespace
 
-void Database::inTransaction(const std::function<void()>& body, bool allOrNothing) const {
-    const bool outermost = sqlite3_get_autocommit(handle_) != 0;
+void Database::inTransaction(const std::function<void()>& body) const {
+    WriteScope scope(*this);
+    body();
+    scope.commit();
+}
+
+WriteScope::WriteScope(const Database& database)
+    : database_(database), outermost_(sqlite3_get_autocommit(database.handle_) != 0), writtenBefore_(database.written_.size()) {
     // The order computed ahead reads the file on a connection of its own: a transaction that
     // holds the file for writing would wait on it at its commit, and it on a test's writer.
-    if (outermost) order_->beforeWrite();
-    execute(handle_, outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT vantor_write");
-    const auto undo = [&] {
-        try {
-            if (outermost) execute(handle_, "ROLLBACK");
-            else {
-                execute(handle_, "ROLLBACK TO vantor_write");
-                execute(handle_, "RELEASE vantor_write");
-            }
-        } catch (const DatabaseError&) {
-            // The engine rolls back by itself after the faults that end a transaction.
-        }
-        if (outermost && sqlite3_get_autocommit(handle_) == 0) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        // The kept orders may hold a row the rollback took away again.
-        order_->forgetWrites();
-    };
-    const auto finish = [&] {
-        try {
-            execute(handle_, outermost ? "COMMIT" : "RELEASE vantor_write");
-        } catch (const DatabaseError&) {
-            undo();
-            throw;
-        }
-    };
+    if (outermost_) {
+        database_.order_->beforeWrite();
+        database_.written_.clear();
+        writtenBefore_ = 0;
+    }
+    execute(database_.handle_, outermost_ ? "BEGIN IMMEDIATE" : "SAVEPOINT vantor_write");
+}
+
+WriteScope::~WriteScope() {
+    if (!done_) rollBack();
+}
+
+void WriteScope::rollBack() {
+    done_ = true;
+    sqlite3* db = database_.handle_;
     try {
-        body();
-    } catch (const DatabaseError& fault) {
-        if (allOrNothing || fault.cause() != DatabaseError::Cause::Ignored) {
-            undo();
-            throw;
+        if (outermost_) {
+            execute(db, "ROLLBACK");
+        } else {
+            execute(db, "ROLLBACK TO vantor_write");
+            execute(db, "RELEASE vantor_write");
         }
-        finish();
-        throw;
-    } catch (...) {
-        undo();
+    } catch (const DatabaseError&) {
+        // The engine rolls back by itself after the faults that end a transaction.
+    }
+    if (outermost_ && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    database_.written_.resize(std::min(database_.written_.size(), writtenBefore_));
+    // The kept orders may hold a row the rollback took away again.
+    database_.order_->forgetWrites();
+}
+
+qint64 WriteScope::count(const Expected& expected) const {
+    Statement statement(database_.handle_, expected.statement);
+    if (expected.bind) expected.bind(statement);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+void WriteScope::expectChange(const QString& countStatement, const Binder& bind, qint64 change) {
+    Expected expected{countStatement, bind, 0, change};
+    expected.before = count(expected);
+    expected_.push_back(std::move(expected));
+}
+
+void WriteScope::wrote(const QString& table, std::vector<qint64> removed, std::vector<qint64> added) {
+    database_.written_.push_back({table, std::move(removed), std::move(added), false});
+}
+
+void WriteScope::wroteUntold(const QString& table) { database_.written_.push_back({table, {}, {}, true}); }
+
+void WriteScope::commit() {
+    sqlite3* db = database_.handle_;
+    try {
+        for (const Expected& expected : expected_)
+            if (count(expected) != expected.before + expected.change)
+                throw DatabaseError("the file's own rules made the write change other rows than meant", DatabaseError::Cause::Ignored);
+        execute(db, outermost_ ? "COMMIT" : "RELEASE vantor_write");
+    } catch (const DatabaseError&) {
+        rollBack();
         throw;
     }
-    finish();
+    done_ = true;
+    if (!outermost_) return;
+    std::vector<Database::Written> written;
+    written.swap(database_.written_);
+    ThaiOrder& order = *database_.order_;
+    for (const Database::Written& w : written) {
+        if (w.untold) {
+            order.forgetWrites();
+            continue;
+        }
+        order.afterWrite(w.table, w.removed, w.added);
+    }
 }
 
 qint64 Database::schemaVersion() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class QSqlError;
 struct sqlite3;
@@ -36,9 +37,11 @@ public:
         Gone,          // the row is no longer in the file as it was read
         NoRowKey,      // table() has no key to find a row by (rowKeyLack() says why): no write is tried
         Replaced,      // the file was moved, removed or replaced under the open connection
+        IOFault,       // the engine could not read or write the file's bytes
     };
     // Why a table has no key of its own to find its rows by.
-    enum class KeyLack { None, View, WithoutRowid, Shadowed };
+    // Repeated: a read met one key value on two rows (a virtual table, a damaged file).
+    enum class KeyLack { None, View, WithoutRowid, Shadowed, Repeated };
 
     explicit DatabaseError(const std::string& what, Cause cause = Cause::Other, QString engineText = {})
         : std::runtime_error(what), cause_(cause), engineText_(std::move(engineText)) {}
@@ -66,15 +69,17 @@ private:
     KeyLack keyLack_ = KeyLack::None;
 };
 
-// How the rows of a table are found: by the first of rowid, _rowid_ and oid that no field of
-// the table shadows. A view, a WITHOUT ROWID table and a table whose fields shadow all three
-// have none (name empty, lack saying why).
+// How the rows of a table are found: by its rowid, under the first of rowid, _rowid_ and oid
+// that no field of the table shadows (every field counts, hidden and generated ones too), or
+// under a field of those names that is the rowid itself (an INTEGER PRIMARY KEY). A view, a
+// WITHOUT ROWID table and a table whose fields shadow all three have none (name empty, lack
+// saying why).
 struct RowKey {
     QString name;
     DatabaseError::KeyLack lack = DatabaseError::KeyLack::None;
     bool usable() const { return !name.isEmpty(); }
 };
-RowKey rowKey(sqlite3* db, const QString& table, const QStringList& fields);
+RowKey rowKey(sqlite3* db, const QString& table);
 
 // A table or field name as SQL writes it, in backticks, a backtick inside doubled: the name
 // stays one name whatever characters it holds, and one that names no field is named missing
@@ -124,6 +129,8 @@ public:
     static constexpr int kLockWaitMs = 2000;
     // A user command begins: it may wait for a lock again.
     void newCommand() const;
+    // The command's wait for a lock has run out: its further statements give up at once.
+    bool lockWaitSpent() const;
 
     // While one lives, a statement waits for a lock only briefly and takes nothing of the
     // command's wait: what a paint or idle work reads must never hold the window up. Once a
@@ -147,12 +154,9 @@ public:
     // program's own names, without "]").
     void requireTable(const QString& table, int fields, const QStringList& named = {}) const;
 
-    // Runs body inside one transaction that holds the file for writing from its start (BEGIN
-    // IMMEDIATE), so that what body reads is what it writes on: committed when body returns,
-    // rolled back when it throws (the exception goes on). A body that throws Ignored is
-    // committed all the same unless `allOrNothing`: what the file's own rules did in its place
-    // stands. Inside another transaction it is a savepoint of it.
-    void inTransaction(const std::function<void()>& body, bool allOrNothing = false) const;
+    // Runs body inside one write scope (WriteScope): committed when body returns, rolled back
+    // when it throws (the exception goes on).
+    void inTransaction(const std::function<void()>& body) const;
 
     // Whether the path still names the file this connection opened: another program may have
     // moved, removed or replaced it while it was open.
@@ -165,6 +169,7 @@ public:
     ThaiOrder& thaiOrder() const { return *order_; }
 
 private:
+    friend class WriteScope;
     Database(QString path, QString connectionName);
 
     QString path_;
@@ -174,6 +179,60 @@ private:
     sqlite3* handle_ = nullptr;
     std::unique_ptr<LockWait> lockWait_;
     std::unique_ptr<ThaiOrder> order_;
+    // What the writes of the open transaction did, told to the kept orders at its COMMIT.
+    struct Written {
+        QString table;
+        std::vector<qint64> removed, added;
+        bool untold = false;  // rows changed that no key tells
+    };
+    mutable std::vector<Written> written_;
+};
+
+class Statement;
+
+// One write of the program, in a transaction that holds the file for writing from its start
+// (BEGIN IMMEDIATE), so that what the write reads is what it writes on; inside another
+// transaction, a savepoint of it. The write states what it means to do as counts of rows
+// that must move; commit() counts them again and commits only when every count moved as
+// meant. Anything else the file's own rules (triggers, conflict clauses) made of the write is
+// rolled back whole, their side effects included, and commit() throws Ignored: a message
+// that says nothing was stored is then true. A scope that ends without commit() rolls back.
+// The kept Thai orders learn what the writes added and removed once, at the outermost COMMIT;
+// a rollback makes them forget it.
+class WriteScope {
+public:
+    explicit WriteScope(const Database& database);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+    using Binder = std::function<void(Statement&)>;
+    // The rows a count statement ("SELECT count(*) FROM …", its placeholders bound by `bind`)
+    // finds must number `change` more (fewer, when negative) at the commit than now.
+    void expectChange(const QString& countStatement, const Binder& bind, qint64 change);
+    // What the write did to a table, for the kept orders: the rows it removed and added by
+    // their keys (a changed row is both), or, untold, rows changed that no key tells.
+    void wrote(const QString& table, std::vector<qint64> removed, std::vector<qint64> added);
+    void wroteUntold(const QString& table);
+    // Checks every count, then commits (or releases the savepoint). A count that moved
+    // otherwise rolls back and throws Ignored; a failed COMMIT rolls back and throws its fault.
+    void commit();
+
+private:
+    struct Expected {
+        QString statement;
+        Binder bind;
+        qint64 before = 0;
+        qint64 change = 0;
+    };
+    qint64 count(const Expected& expected) const;
+    void rollBack();
+
+    const Database& database_;
+    bool outermost_ = false;
+    bool done_ = false;
+    size_t writtenBefore_ = 0;
+    std::vector<Expected> expected_;
 };
 
 } // namespace vantor

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRegularExpression>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
@@ -173,6 +175,30 @@ QStringList Statement::columnNames() const {
     for (int i = 0; i < count; ++i)
         names.push_back(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(statement_, i))));
     return names;
+}
+
+QVariant asIntegerAffinity(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) return value;
+    // The engine's own reading: blanks around, a sign, digits with a point or an exponent.
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t\\n\\v\\f\\r]*([+-]?)([0-9]*)(\\.[0-9]*)?([eE][+-]?[0-9]+)?[ \\t\\n\\v\\f\\r]*$"));
+    const QString text = value.toString();
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch()) return value;
+    const QString digits = match.captured(2), fraction = match.captured(3);
+    if (digits.isEmpty() && fraction.size() < 2) return value;  // no digit at all
+    const QString literal = match.captured(1) + digits + fraction + match.captured(4);
+    bool ok = false;
+    if (fraction.isEmpty() && match.captured(4).isEmpty()) {
+        const qlonglong whole = literal.toLongLong(&ok);
+        if (ok) return whole;
+    }
+    const double real = literal.toDouble(&ok);
+    if (!ok) return value;
+    // A number the engine can hold as a whole number exactly is stored as one.
+    if (std::floor(real) == real && real > -9223372036854775808.0 && real < 9223372036854775808.0)
+        return static_cast<qlonglong>(real);
+    return real;
 }
 
 QStringList tableFields(sqlite3* db, const QString& table, QStringList* types) {

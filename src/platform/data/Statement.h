@@ -29,6 +29,12 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// A value as a field of INTEGER affinity would store it: a text that the engine itself takes
+// for a number there (" 12 ", "+7", "3.0", "1e3") becomes that number, a whole one as a
+// whole number; any other value, and any other text ("abc", "2.5" stays 2.5 as a number,
+// "" and "0x10" stay text), is returned as it is.
+QVariant asIntegerAffinity(const QVariant& value);
+
 // One statement on a raw connection. The data layer reads through it rather than through
 // QSqlQuery: rows are read without a value object per field where that matters, and the
 // columns of a row are counted at every row, so that a statement the engine prepares again

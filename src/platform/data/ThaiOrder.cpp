@@ -92,8 +92,16 @@ std::uint64_t keyHead(const std::string& key) {
     return head;
 }
 
+// A number no earlier read of any table was given: a key marked with it was met by this read.
+std::uint32_t newPass() {
+    static std::atomic<std::uint32_t> last{0};
+    return ++last;
+}
+
 // Reads the select's rows, finds their keys in `keys` or computes them there (marking each
 // with `pass`), and returns the rows in order: no name first, then by key, equal keys by rowid.
+// A key value met twice finds no one row, and two of the threads would write one sort key:
+// such a table throws NoRowKey (Repeated) before any key is computed.
 std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, ThaiOrder::Keys& keys, std::uint32_t pass) {
     Statement statement(db, select.rowsQuery(QString()));
     const int fields = static_cast<int>(select.fields.size());
@@ -114,6 +122,7 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
         // The values first, as the engine holds them, before the name is read as text.
         const size_t rowHash = statement.valuesHash(1, fields);
         ThaiOrder::Key& key = keys[rowid];
+        if (key.pass == pass) throw DatabaseError::noRowKey(select.table, DatabaseError::KeyLack::Repeated);
         key.pass = pass;
         if (!keyCurrent(statement, nameAt, key, name, hash, decoded)) pending.add(key, name, hash);
         entries.push_back({&key, rowid, rowHash, 0});
@@ -210,7 +219,7 @@ void ThaiOrder::letGoneKeysGo(Column& c, const OrderedSelect& select) {
         std::erase_if(c.keys, [&](const auto& entry) { return entry.second.pass != c.pass; });
     } else {
         Statement statement(db_, QStringLiteral("SELECT ") + select.key + QStringLiteral(" FROM ") + quotedIdentifier(select.table));
-        ++c.pass;
+        c.pass = newPass();
         size_t present = 0;
         while (statement.step()) {
             const auto found = c.keys.find(statement.integer(0));
@@ -237,7 +246,7 @@ std::vector<OrderedRow> ThaiOrder::rows(const OrderedSelect& select) {
     for (const Kept& kept : kept_)
         if (kept.select == select) return kept.rows;
     Column& c = column(select.table, select.field);
-    std::vector<OrderedRow> rows = orderRows(db_, select, c.keys, ++c.pass);
+    std::vector<OrderedRow> rows = orderRows(db_, select, c.keys, c.pass = newPass());
     letGoneKeysGo(c, select);
     kept_.push_back({select, rows});
     return rows;
@@ -258,7 +267,7 @@ void ThaiOrder::prepare(const OrderedSelect& select) {
             sqlite3_busy_timeout(db, 100);
             registerThaiCollation(db);
             try {
-                prepared.rows = orderRows(db, select, prepared.keys, 0);
+                prepared.rows = orderRows(db, select, prepared.keys, newPass());
                 prepared.done = true;
             } catch (const std::exception&) {
                 // The order is then computed when it is first shown, and any fault told there.

@@ -83,7 +83,7 @@ ReportData readFrom(QSqlDatabase& db, const QString& databasePath, const ReportT
 
     // The key is the order rows were added in: the table's own order. A field named rowid
     // would order by its values instead; a view has no key and lists in its own order.
-    const RowKey key = rowKey(sqliteHandle(db), table, present);
+    const RowKey key = rowKey(sqliteHandle(db), table);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT ") + (names.isEmpty() ? QStringLiteral("1") : names.join(QLatin1Char(','))) +

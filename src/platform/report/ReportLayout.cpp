@@ -1,6 +1,7 @@
 #include "platform/report/ReportLayout.h"
 
 #include "platform/ThaiEra.h"
+#include "platform/data/Statement.h"
 
 #include <cmath>
 #include <limits>
@@ -17,8 +18,11 @@ QString twoDigits(int value) {
 }
 
 // A whole number held by a value, if it holds one: SQLite hands integers as qlonglong,
-// and a REAL column may hold a whole number too.
-std::optional<std::int64_t> wholeValue(const QVariant& value) {
+// and a REAL column may hold a whole number too. With textCounts, a text the engine would
+// store as a whole number in a field of whole numbers counts as that number (a list loaded
+// from a text file keeps its numbers as text).
+std::optional<std::int64_t> wholeValue(const QVariant& stored, bool textCounts) {
+    const QVariant value = textCounts ? asIntegerAffinity(stored) : stored;
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -49,7 +53,8 @@ QString numberText(const ReportItem& item, std::int64_t value) {
 
 QString fieldText(const ReportItem& item, const QVariant& value) {
     if (!value.isValid()) return QString();
-    if (const auto whole = wholeValue(value)) return numberText(item, *whole);
+    // A field printed in a number format is a number: its text in such a form prints as one.
+    if (const auto whole = wholeValue(value, item.formatted)) return numberText(item, *whole);
     QString text = value.toString();
     // Trailing blanks print as nothing; left on, they would only narrow the line.
     qsizetype end = text.size();
@@ -148,11 +153,11 @@ private:
         for (std::size_t r = 0; r < data_.rows.size(); ++r) {
             const QVariant& value = data_.rows[r][column];
             if (!value.isValid()) continue;
-            const auto whole = wholeValue(value);
+            const auto whole = wholeValue(value, true);
             if (!whole || __builtin_add_overflow(total, *whole, &total))
                 throw ReportFault(QStringLiteral("ช่องข้อมูล ") + item.text + QStringLiteral(" ของแถวที่ ") +
                                   WholeNumberText(static_cast<std::int64_t>(r) + 1) + QStringLiteral(" (\"") +
-                                  value.toString() + QStringLiteral("\") ไม่ใช่จำนวนเต็มที่รวมได้ จึงพิมพ์รายการข้อมูลไม่ได้"));
+                                  ShownInMessage(value.toString()) + QStringLiteral("\") ไม่ใช่จำนวนเต็มที่รวมได้ จึงพิมพ์รายการข้อมูลไม่ได้"));
         }
         return total;
     }

@@ -43,9 +43,10 @@ QString WholeNumberText(std::int64_t value);
 // on it is one, and is never split from them.
 QString CutToCharacters(const QString& text, int max);
 
-// A key or value of the template (or a name it gives) as a message quotes it: its first
-// kShownKeyCharacters characters and "…" when there are more, so that a runaway one (a whole
-// file pasted into a key) still makes a message one can read.
+// A text as a message quotes it (a key or value of the template, a name, a value a file
+// stores): its first kShownKeyCharacters characters and "…" when there are more, so that a
+// runaway one (a whole file pasted into a key, megabytes another program stored) still makes
+// a message one can read, at once.
 QString ShownInMessage(const QString& text);
 
 struct ReportFont {
