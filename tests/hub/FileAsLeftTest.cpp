@@ -106,8 +106,10 @@ FreshLists freshRead(const QString& path, int group) {
     const auto counted = readAll(db, "SELECT Name, Unit FROM data2");
     for (const auto& row : counted) {
         fresh.counted << row[0].shown().toString() + "|" + quantityText(row[1].shown());
-        if (row[1].type == StoredValue::Type::Integer) total += row[1].integer;
-        else if (!row[1].isNull()) whole = false;
+        // A text the engine would store as a whole number counts as that number.
+        const QVariant quantity = asIntegerAffinity(row[1].shown());
+        if (quantity.typeId() == QMetaType::LongLong) total += quantity.toLongLong();
+        else if (!quantity.isNull()) whole = false;
     }
     sqlite3_close(db);
     fresh.count = GroupedNumberText(static_cast<std::int64_t>(counted.size()));
@@ -165,6 +167,8 @@ struct Step {
     std::function<void(Window&)> command;
     QStringList messages;
     QStringList changes;
+    // The command ran while another program held the file: its lists could not show it.
+    bool held = false;
 };
 
 std::function<void(const QString&)> sql(const QString& text) {
@@ -220,7 +224,7 @@ void runCase(const Case& c) {
         for (int i = 0; i < std::min(messages.size(), step.messages.size()); ++i)
             EXPECT_TRUE(messages[i].contains(step.messages[i])) << messages[i].toStdString() << "\nlacks " << step.messages[i].toStdString();
         expectChanges(changesOf(before, dumped(db.path)), step.changes);
-        expectListsAreTheFile(run, db.path);
+        if (!step.held) expectListsAreTheFile(run, db.path);
     }
 }
 
@@ -600,6 +604,285 @@ TEST(FileAsLeft, TheBoxesAreCheckedBeforeTheFileIsWaitedFor) {
     run.materials.addCounted("ปูน", "1");
     ASSERT_EQ(run.dialogs.messages().size(), 1);
     EXPECT_TRUE(run.dialogs.messages()[0].contains("ถูกโปรแกรมอื่นล็อกไว้")) << run.dialogs.messages()[0].toStdString();
+}
+
+
+// A command acts only on the row the user picked, as the list showed it, whatever re-read came
+// between: the row is found again by its key and values, or the command says it is gone.
+TEST(FileAsLeft, ACommandActsOnlyOnTheRowPicked) {
+    const QString beyondCounters = "DELETE FROM data2; INSERT INTO data2 VALUES ('A', 10), ('B', 20), ('C', 30), "
+                                   "('ใหญ่', 9223372036854775807)";
+    const auto questionNames = [](const QString& name) {
+        return [name](Window& run) {
+            run.dialogs.answers = {true};
+            run.materials.deleteCurrentCounted();
+            const auto question = std::find_if(run.dialogs.calls.begin(), run.dialogs.calls.end(),
+                                               [](const ScriptedDialogs::Call& call) { return call.kind == "question"; });
+            ASSERT_NE(question, run.dialogs.calls.end()) << "no question before the delete";
+            EXPECT_EQ(question->text, mt::deleteQuestion(name));
+        };
+    };
+    const auto moveAway = [](const QString& path) { ASSERT_TRUE(QFile::rename(path, path + ".moved")); };
+    const auto moveBack = [](const QString& path) { ASSERT_TRUE(QFile::rename(path + ".moved", path)); };
+    const Case cases[] = {
+        {"rows selected whole, then the list read again past other rows gone",
+         beyondCounters,
+         {{"B selected by its row selector", {}, [](Window& run) { run.materials.dat2.setSelectedRows({1}); }, {}, {}},
+          {"the Delete key after another program deleted A and the large row", sql("DELETE FROM data2 WHERE Name IN ('A', 'ใหญ่')"),
+           [](Window& run) { run.materials.deleteCountedRows(run.materials.dat2.selectedRows()); }, {}, {"-" + counted("B", "20")}}},
+         {mt::kCountersTooLarge}},
+        {"the current row, then the list read again as its total became uncountable",
+         beyondCounters,
+         {{"B clicked", {}, [](Window& run) { run.materials.dat2.moveTo(1); }, {}, {}},
+          {"the delete button after the large row became 2.5", sql("UPDATE data2 SET Unit = 2.5 WHERE Name = 'ใหญ่'"),
+           questionNames("B"), {"2.5 " + kNotWhole}, {"-" + counted("B", "20")}}},
+         {mt::kCountersTooLarge}},
+        {"the picked row deleted by another program while the list is read again",
+         beyondCounters,
+         {{"B clicked", {}, [](Window& run) { run.materials.dat2.moveTo(1); }, {}, {}},
+          {"the delete button after another program deleted B", sql("DELETE FROM data2 WHERE Name IN ('B', 'ใหญ่')"),
+           [](Window& run) {
+               run.dialogs.answers = {true};
+               run.materials.deleteCurrentCounted();
+           },
+           {mt::kRowGone}, {}}},
+         {mt::kCountersTooLarge}},
+        {"the file moved away and back: nothing picked in the group shown since",
+         "",
+         {{"a group command while the file is away", moveAway, showGroup(1), {kReplaced}, {}},
+          {"the catalogue's delete once it is back", moveBack,
+           [](Window& run) {
+               run.dialogs.answers = {true};
+               run.materials.deleteCatalogueName();
+           },
+           {mt::kNoCatalogueItem}, {}}}},
+        {"a name clicked, then the lists read again after a schema change",
+         "DELETE FROM data1; INSERT INTO data1 VALUES (0, 'Alpha'), (0, 'Beta'), (0, 'Gamma')",
+         {{"Gamma clicked", {}, [](Window& run) {
+               run.materials.dat1.moveTo(2);
+               EXPECT_EQ(run.nameBox, "Gamma");
+           }, {}, {}},
+          {"counted after another program added a field", sql("ALTER TABLE data2 ADD COLUMN note TEXT"),
+           [](Window& run) {
+               run.materials.addCounted(run.nameBox, "1");
+               EXPECT_EQ(run.nameBox, "Gamma") << "a re-read the user did not ask for changed the name box";
+           },
+           {}, {"+INSERT INTO data2 VALUES('Gamma',1,NULL);"}},
+          {"counted again", {}, [](Window& run) { run.materials.addCounted(run.nameBox, "1"); }, {},
+           {"-INSERT INTO data2 VALUES('Gamma',1,NULL);", "+INSERT INTO data2 VALUES('Gamma',2,NULL);"}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// A write commits only the outcome it meant: where the file's own rules made anything else of
+// it, the whole write is rolled back and the message that nothing was stored is true; where
+// they stored it otherwise than the program would (a history kept under new keys, a quantity
+// that is the row's key), it is stored and no message says otherwise.
+TEST(FileAsLeft, AWriteCommitsOnlyWhatItMeant) {
+    const QString history =
+        "CREATE TABLE h (id INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Unit INTEGER);"
+        "INSERT INTO h (Name, Unit) SELECT Name, Unit FROM data2; DROP TABLE data2; ALTER TABLE h RENAME TO data2;"
+        "CREATE TRIGGER keep AFTER UPDATE OF Unit ON data2 BEGIN DELETE FROM data2 WHERE id = NEW.id;"
+        " INSERT INTO data2 (Name, Unit) VALUES (NEW.Name, NEW.Unit); END";
+    const Case cases[] = {
+        {"a name unique by its trailing blanks, others replacing it",
+         "DROP TABLE data2; CREATE TABLE data2 (Name TEXT COLLATE RTRIM UNIQUE ON CONFLICT REPLACE, Unit INTEGER);"
+         "INSERT INTO data2 VALUES ('ทราย', 500), ('ปูน', 7)",
+         {{"the catalogue's padded name counted", {}, count(padded("ทราย"), "1"), {"ไม่ได้บันทึก 'ทราย'"}, {}}}},
+        {"a name unique by its letters' case, others replacing it",
+         "DROP TABLE data2; CREATE TABLE data2 (Name TEXT COLLATE NOCASE UNIQUE ON CONFLICT REPLACE, Unit INTEGER);"
+         "INSERT INTO data2 VALUES ('sand', 500)",
+         {{"Sand counted", {}, count("Sand", "1"), {"ไม่ได้บันทึก 'Sand'"}, {}},
+          {"sand counted", {}, count("sand", "1"), {}, {"-" + counted("sand", "500"), "+" + counted("sand", "501")}}}},
+        {"a catalogue name unique across groups, others replacing it",
+         "CREATE TABLE n (code INTEGER, name TEXT UNIQUE ON CONFLICT REPLACE); INSERT INTO n SELECT code, name FROM data1;"
+         "DROP TABLE data1; ALTER TABLE n RENAME TO data1",
+         {{"a name of group 0 added to group 1", {}, [](Window& run) {
+               run.materials.chooseGroup(1);
+               addName("ปูน")(run);
+           }, {"ไม่ได้บันทึก 'ปูน'"}, {}}}},
+        {"a file that keeps a history under new keys",
+         history,
+         {{"a merge", {}, count("ปูน", "1"), {}, {"-INSERT INTO data2 VALUES(1,'ปูน',5);", "+INSERT INTO data2 VALUES(3,'ปูน',6);", "-INSERT INTO sqlite_sequence*", "+INSERT INTO sqlite_sequence*"}},
+          {"a merge again", {}, count("ปูน", "1"), {}, {"-INSERT INTO data2 VALUES(3,'ปูน',6);", "+INSERT INTO data2 VALUES(4,'ปูน',7);", "-INSERT INTO sqlite_sequence*", "+INSERT INTO sqlite_sequence*"}}}},
+        {"a trigger that adds the row again in its place",
+         "CREATE TRIGGER again AFTER INSERT ON data2 BEGIN DELETE FROM data2 WHERE rowid = NEW.rowid;"
+         " INSERT INTO data2 VALUES (NEW.Name, NEW.Unit); END",
+         {{"an add", {}, count("ทราย", "4"), {}, {"+" + counted("ทราย", "4")}},
+          {"a merge onto it", {}, count("ทราย", "1"), {}, {"-" + counted("ทราย", "4"), "+" + counted("ทราย", "5")}}}},
+        {"the quantity the row's key",
+         "CREATE TABLE k (Name TEXT, Unit INTEGER PRIMARY KEY); INSERT INTO k SELECT Name, Unit FROM data2;"
+         "DROP TABLE data2; ALTER TABLE k RENAME TO data2",
+         {{"a merge", {}, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}},
+          {"a delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "6")}}}},
+        {"a generated field named rowid",
+         "ALTER TABLE data2 ADD COLUMN rowid INTEGER GENERATED ALWAYS AS (Unit * 2) VIRTUAL",
+         {{"a merge", {}, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}},
+          {"an add", {}, count("ทราย", "2"), {}, {"+" + counted("ทราย", "2")}},
+          {"a delete", {}, deleteCounted(1), {}, {"-" + counted("หิน", "7")}}}},
+        {"a key field named oid that is the rowid, beside fields named rowid and _rowid_",
+         "CREATE TABLE n (oid INTEGER PRIMARY KEY, code INTEGER, name TEXT, rowid, _rowid_);"
+         "INSERT INTO n (code, name) SELECT code, name FROM data1; DROP TABLE data1; ALTER TABLE n RENAME TO data1",
+         {{"a delete", {}, deleteName(1), {}, {"-INSERT INTO data1 VALUES(1,0,'" + padded("ปูน") + "',NULL,NULL);"}},
+          {"an add", {}, addName("ใหม่"), {}, {"+INSERT INTO data1 VALUES(5,0,'" + padded("ใหม่") + "',NULL,NULL);"}}}},
+        {"a delete that the file's rules extend to another row",
+         "CREATE TRIGGER more AFTER DELETE ON data2 BEGIN DELETE FROM data2 WHERE Name = 'หิน'; END",
+         {{"a delete", {}, deleteCounted(0), {"ไม่รับการเปลี่ยนแปลงนี้"}, {}}}},
+        {"a delete that the file's rules undo",
+         "CREATE TRIGGER back AFTER DELETE ON data2 BEGIN INSERT INTO data2 VALUES (OLD.Name, OLD.Unit); END",
+         {{"a delete", {}, deleteCounted(0), {"ไม่รับการเปลี่ยนแปลงนี้"}, {}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Quantities a text file loaded as text: those the engine itself would store as whole numbers
+// count as those numbers, are added to and deleted; other texts stay refused.
+TEST(FileAsLeft, WholeNumbersStoredAsTextCount) {
+    TestDatabase db({{0, padded("ปูน")}}, {});
+    const QString csv = QFileInfo(db.path).dir().filePath("list.csv");
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("Name,Unit\nปูน,5\nหิน, 12 \nทราย,+7\nเหล็ก,3.0\n").toUtf8());
+    }
+    ASSERT_TRUE(test::sqliteTool(db.path, "DROP TABLE data2"));
+    ASSERT_TRUE(test::sqliteTool(db.path, ".import --csv '" + csv + "' data2"));
+    Window run(db.path);
+    EXPECT_TRUE(run.dialogs.messages().isEmpty()) << run.dialogs.messages().join("\n").toStdString();
+    EXPECT_EQ(run.count, "4");
+    EXPECT_EQ(run.sum, "27");
+    EXPECT_EQ(listed(run.materials.dat2), (QStringList{"ปูน|5", "หิน|12", "ทราย|7", "เหล็ก|3"}));
+    expectListsAreTheFile(run, db.path);
+
+    const struct {
+        const char* what;
+        QString name, quantity;
+        QStringList changes;
+    } steps[] = {
+        {"a merge onto a text", "ปูน", "2", {"-INSERT INTO data2 VALUES('ปูน','5');", "+INSERT INTO data2 VALUES('ปูน','7');"}},
+        {"a merge onto a text with blanks", "หิน", "1", {"-INSERT INTO data2 VALUES('หิน',' 12 ');", "+INSERT INTO data2 VALUES('หิน','13');"}},
+        {"a new name, stored as the field takes it", "ใหม่", "4", {"+INSERT INTO data2 VALUES('ใหม่','4');"}},
+        {"a merge onto the program's own add", "ใหม่", "1", {"-INSERT INTO data2 VALUES('ใหม่','4');", "+INSERT INTO data2 VALUES('ใหม่','5');"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const QStringList before = dumped(db.path);
+        run.dialogs.calls.clear();
+        run.materials.addCounted(step.name, step.quantity);
+        EXPECT_TRUE(run.dialogs.messages().isEmpty()) << run.dialogs.messages().join("\n").toStdString();
+        expectChanges(changesOf(before, dumped(db.path)), step.changes);
+        expectListsAreTheFile(run, db.path);
+    }
+    EXPECT_EQ(run.sum, "35");
+
+    // Texts the engine keeps as text, and a decimal, stay refused.
+    ASSERT_TRUE(test::sqliteTool(db.path, "UPDATE data2 SET Unit = '' WHERE Name = 'ปูน'; UPDATE data2 SET Unit = '2.5' WHERE Name = 'หิน'"));
+    for (const QString& name : {QStringLiteral("ปูน"), QStringLiteral("หิน")}) {
+        const QStringList before = dumped(db.path);
+        run.dialogs.calls.clear();
+        run.materials.addCounted(name, "1");
+        EXPECT_FALSE(run.dialogs.messages().isEmpty());
+        for (const QString& message : run.dialogs.messages()) EXPECT_TRUE(message.contains(kNotWhole)) << message.toStdString();
+        EXPECT_EQ(dumped(db.path), before);
+    }
+}
+
+// Every list command shows the file as it is once it ends: both lists and the counters.
+TEST(FileAsLeft, EveryListCommandShowsTheFile) {
+    const auto anotherCount = sql("INSERT INTO data2 VALUES ('ทราย', 29); UPDATE data2 SET Unit = 12 WHERE Name = 'ปูน'");
+    const Case cases[] = {
+        {"the group buttons, the catalogue's add and delete, the list printout",
+         "",
+         {{"a group", anotherCount, showGroup(1), {}, {}},
+          {"all groups", sql("DELETE FROM data2 WHERE Name = 'ทราย'"), showGroup(kAllGroups), {}, {}},
+          {"group 0", sql("UPDATE data2 SET Unit = 1"), showGroup(0), {}, {}},
+          {"the catalogue's add", sql("INSERT INTO data2 VALUES ('หิน', 2)"), addName("ใหม่"), {},
+           {"+" + named(0, "ใหม่")}},
+          {"the catalogue's delete", sql("DELETE FROM data2 WHERE rowid = 1"), deleteName(0), {}, {"-" + named(0, "ทราย")}},
+          {"the list printout", sql("INSERT INTO data1 VALUES (0, 'แผ่น')"), [](Window& run) { run.materials.showFile(); }, {}, {}}}},
+        {"the quantity field renamed away and back",
+         "",
+         {{"a count", sql("ALTER TABLE data2 RENAME COLUMN Unit TO u"), count("ปูน", "1"), {"ไม่มีช่องข้อมูล Unit"}, {}},
+          {"a group once it is back", sql("ALTER TABLE data2 RENAME COLUMN u TO Unit"), showGroup(0), {}, {}}}},
+        {"a group read that failed on a lock",
+         "",
+         {{"a group while another program holds the file", {},
+           [](Window& run) {
+               test::LockedByAnotherProgram lock(run.materials.database()->path());
+               ASSERT_TRUE(lock.locked());
+               run.materials.chooseGroup(1);
+           },
+           {"ถูกโปรแกรมอื่นล็อกไว้"}, {}, true},
+          {"a count once it is free", {}, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// A file rewritten in place (emptied, or overwritten with bytes that are no database) is named
+// at the next command, the lists close, and once the file is sound again the next command
+// opens it afresh.
+TEST(FileAsLeft, AFileRewrittenInPlaceWorksAgain) {
+    QByteArray kept;
+    const auto keep = [&kept](const QString& path) { kept = test::fileBytes(path); };
+    const auto rewrite = [](const QByteArray& bytes) {
+        return [&bytes](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));  // the same file, not a new one
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        };
+    };
+    static const QByteArray nothing, noise(8192, '\x5a');
+    const auto keepAndRewrite = [&](const QByteArray& bytes) {
+        return [&, bytes](const QString& path) {
+            keep(path);
+            rewrite(bytes)(path);
+        };
+    };
+    const auto putBack = [&](const QString& path) { rewrite(kept)(path); };
+    const Case cases[] = {
+        {"emptied, then written back",
+         "",
+         {{"a group", keepAndRewrite(nothing), showGroup(0), {"เป็นแฟ้มว่าง (0 ไบต์)"}, {}},
+          {"a count once written back", putBack, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}}}},
+        {"overwritten with other bytes, then written back",
+         "",
+         {{"a group", keepAndRewrite(noise), showGroup(0), {"ไม่ใช่ฐานข้อมูล หรือเป็นฐานข้อมูลที่เสียหาย"}, {}},
+          {"a count once written back", putBack, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}}}},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+// Values of any length: a quantity and a name of 4 MB are shown and named by their start.
+TEST(FileAsLeft, ALongStoredValueIsNamedByItsStart) {
+    const QString huge = "replace(hex(zeroblob(2000000)), '0', '%1')";
+    const Case c{"a quantity and a name of 4 MB",
+                 "UPDATE data2 SET Unit = " + huge.arg("x") + " WHERE Name = 'ปูน';"
+                 "INSERT INTO data2 VALUES (" + huge.arg("ก") + ", 3)",
+                 {{"an add onto the long quantity", {}, count("ปูน", "1"), {"ในแฟ้มคือ 'xxxxxxxx"}, {}},
+                  {"the long name's delete", {}, [](Window& run) {
+                       run.dialogs.answers = {true};
+                       run.materials.dat2.moveTo(2);
+                       run.materials.deleteCurrentCounted();
+                       ASSERT_FALSE(run.dialogs.calls.empty());
+                       EXPECT_LT(run.dialogs.calls[0].text.size(), 200) << "the question carries the whole name";
+                       EXPECT_TRUE(run.dialogs.calls[0].text.contains("กกกก…")) << run.dialogs.calls[0].text.left(100).toStdString();
+                   }, {}, {"-INSERT INTO data2 VALUES('กกกก*"}}},
+                 {"ในแฟ้มคือ 'xxxx"}};
+    runCase(c);
+    // No message carries the whole value.
+    EXPECT_LT(mt::totalUncountable(QString(4000000, u'ก'), QString(4000000, u'x')).size(), 300);
+    EXPECT_LT(quantityText(QString(4000000, u'x')).size(), 100);
+}
+
+// After a write that went through while the list is beyond the counters, no message says that
+// rows cannot be added or deleted; the next command that would change the list says so.
+TEST(FileAsLeft, AWriteThatWentThroughIsNotCalledImpossible) {
+    const Case c{"a decimal row beside a quantity past the counters",
+                 "INSERT INTO data2 VALUES ('ครึ่ง', 2.5), ('ใหญ่', 9223372036854775807)",
+                 {{"the decimal row deleted", {}, deleteCounted(2), {}, {"-" + counted("ครึ่ง", "2.5")}},
+                  {"an add", {}, count("ปูน", "1"), {mt::kCountersTooLarge}, {}}},
+                 {"2.5 " + kNotWhole}};
+    runCase(c);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/data/Database.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,52 @@ TEST_F(BoundList, TheGridShowsTheRecordSetAndFollowsTheCurrentRow) {
     EXPECT_FALSE(model->headerData(1, Qt::Vertical, Qt::DecorationRole).isNull());
     source.close();
     EXPECT_EQ(model->rowCount(), 0);
+}
+
+// What the user picked (the current row, the rows selected whole) stays picked when the list is
+// read again, found by its key and values; a row another program changed or deleted drops out
+// of the pick rather than pass it to its neighbour; a new list starts with its first row.
+TEST_F(BoundList, APickIsKeptAcrossAReadAgain) {
+    DataGrid grid;
+    grid.bind(source, {{.header = "รายการ", .field = "Name"}, {.header = "จำนวน", .field = "Unit"}});
+    grid.setRowDeletion(true);
+    QList<QList<int>> asked;
+    QObject::connect(&grid, &DataGrid::deleteRowsRequested, [&](const QList<int>& rows) { asked.push_back(rows); });
+    QAbstractItemModel* model = grid.model();
+    const auto selectedInView = [&] {
+        QList<int> rows;
+        for (const QModelIndex& index : grid.selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    // หิน and ทราย selected by their row selectors, ทราย current.
+    grid.selectionModel()->select(QItemSelection(model->index(1, 0), model->index(2, 1)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid.setCurrentIndex(model->index(2, 0));
+    grid.selectionModel()->select(QItemSelection(model->index(1, 0), model->index(2, 1)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_EQ(source.currentRow(), 2);
+    ASSERT_EQ(source.selectedRows(), (QList<int>{1, 2}));
+
+    ASSERT_TRUE(test::sqliteTool(db.path, "DELETE FROM data2 WHERE Name = 'ปูน'"));
+    source.reread();
+    EXPECT_EQ(source.currentRow(), 1);
+    EXPECT_EQ(source.value(source.currentRow(), "Name").toString(), "ทราย");
+    EXPECT_EQ(selectedInView(), (QList<int>{0, 1}));
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(asked, (QList<QList<int>>{{0, 1}}));
+
+    ASSERT_TRUE(test::sqliteTool(db.path, "UPDATE data2 SET Unit = 21 WHERE Name = 'ทราย'"));
+    source.reread();
+    EXPECT_EQ(source.currentRow(), -1) << "the current row passed to another row";
+    EXPECT_TRUE(source.currentLost());
+    EXPECT_EQ(selectedInView(), (QList<int>{0}));
+    EXPECT_EQ(source.value(0, "Name").toString(), "หิน");
+
+    source.refresh();
+    EXPECT_EQ(source.currentRow(), 0);
+    EXPECT_FALSE(source.currentLost());
+    EXPECT_TRUE(selectedInView().isEmpty());
 }
 
 // A long ordered list reaches the view a batch at a time as it scrolls; a current row

@@ -417,13 +417,14 @@ QString DataSource::rowMatch(const QString& table, const QString& key) const {
     return QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1)").arg(key, quotedIdentifier(table), all);
 }
 
-QString DataSource::valuesCondition(const QStringList& written) const {
+QString DataSource::valuesCondition(const QStringList& written, bool required) const {
     // Each field of the same type and the same value, text by its stored bytes: text that is
     // no valid UTF-8 or UTF-16 would not survive a conversion to compare it as text. A value
     // written is compared as the field takes it (a number written into a field of text holds
     // its digits), every character counting whatever collation the field declares.
     QStringList tests;
     for (const QString& name : fieldNames_) {
+        if (required && !isRequired(name) && !written.contains(name)) continue;
         const QString field = quotedIdentifier(name);
         if (written.contains(name)) tests.push_back(field + QStringLiteral(" IS ? COLLATE BINARY"));
         else tests.push_back(QStringLiteral("(typeof(%1) = ? AND iif(typeof(%1) = 'text', CAST(%1 AS BLOB), %1) IS ?)").arg(field));
@@ -431,11 +432,16 @@ QString DataSource::valuesCondition(const QStringList& written) const {
     return tests.join(QStringLiteral(" AND "));
 }
 
+bool DataSource::isRequired(const QString& field) const {
+    return requiredFields_.isEmpty() || requiredFields_.contains(field, Qt::CaseInsensitive);
+}
+
 int DataSource::bindValues(Statement& statement, int first, const std::vector<StoredValue>& values, const QStringList& written,
-                           const QVariantList& writtenValues) const {
+                           const QVariantList& writtenValues, bool required) const {
     static const QString kTypes[] = {QStringLiteral("null"), QStringLiteral("integer"), QStringLiteral("real"),
                                      QStringLiteral("text"), QStringLiteral("blob")};
     for (int i = 0; i < fieldNames_.size(); ++i) {
+        if (required && !isRequired(fieldNames_[i]) && !written.contains(fieldNames_[i])) continue;
         if (const qsizetype at = written.indexOf(fieldNames_[i]); at >= 0) {
             statement.bind(first++, writtenValues[at]);
             continue;
@@ -546,13 +552,16 @@ void DataSource::saveRow(int row, const QStringList& names, const QVariantList& 
     bool same = true;
     for (int i = 0; i < fields.size(); ++i)
         same = same && was[static_cast<size_t>(fieldPosition(fields[i]))].shown() == values[i];
-    const QString saved = valuesCondition(fields);
+    // The rows are told by the fields the list is about: a file that keeps a history may move
+    // the row under a new key of its own.
+    const QString saved = valuesCondition(fields, true);
     const auto bindSaved = [&](int first) {
-        return [this, &was, &fields, &values, first](Statement& s) { bindValues(s, first, was, fields, values); };
+        return [this, &was, &fields, &values, first](Statement& s) { bindValues(s, first, was, fields, values, true); };
     };
     scope.expectChange(countOf(table), {}, 0);
     if (!same) {
-        scope.expectChange(countOf(table, valuesCondition()), [this, &was](Statement& s) { bindValues(s, 1, was); }, -1);
+        scope.expectChange(countOf(table, valuesCondition({}, true)), [this, &was](Statement& s) { bindValues(s, 1, was, {}, {}, true); },
+                           -1);
         scope.expectChange(countOf(table, saved), bindSaved(1), 1);
     }
     QStringList sets;

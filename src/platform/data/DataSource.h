@@ -194,12 +194,15 @@ private:
     // The condition that finds the table row holding exactly the values of a record-set row.
     QString rowMatch(const QString& table, const QString& key) const;
     void bindRow(Statement& statement, int row, int firstPlaceholder) const;
-    // The condition that the record set's fields hold exactly the given stored values, a
-    // field of `written` instead the value bound for it (compared as the field's own type
-    // takes it, text by every character); and its binding, from the placeholder `first`.
-    QString valuesCondition(const QStringList& written = {}) const;
+    // The condition that the record set's fields (with `required`, only the fields required
+    // and those written) hold exactly the given stored values, a field of `written` instead
+    // the value bound for it (compared as the field's own type takes it, text by every
+    // character); and its binding, from the placeholder `first`.
+    QString valuesCondition(const QStringList& written = {}, bool required = false) const;
     int bindValues(Statement& statement, int first, const std::vector<StoredValue>& values, const QStringList& written = {},
-                   const QVariantList& writtenValues = {}) const;
+                   const QVariantList& writtenValues = {}, bool required = false) const;
+    // Whether a field is one the list requires (every field, where it requires none).
+    bool isRequired(const QString& field) const;
     // The named fields of the record set, as the table spells them; throws when one is missing.
     QStringList namedFields(const QStringList& fields) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
