@@ -159,6 +159,29 @@ TEST_F(ReportFixture, ASmallListPrintsAsOneSheetWithItsCountAndTotal) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A list loaded from a text file keeps its quantities as text: those the engine would store as
+// whole numbers print and total as numbers; a text that is none stops the print, named by its
+// start however long it is.
+TEST_F(ReportFixture, QuantitiesStoredAsTextPrintAsNumbers) {
+    writeList(database(), {});
+    db.run(QStringLiteral("DROP TABLE data2; CREATE TABLE data2 (Name TEXT, Unit TEXT);"
+                          "INSERT INTO data2 VALUES ('ปูน', '1500'), ('หิน', ' 12 '), ('ทราย', '+7'), ('เหล็ก', '3.0')"));
+    press();
+    EXPECT_TRUE(t.dialogs.calls.empty()) << t.dialogs.messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(t.sink.pages.size(), 1u);
+    QStringList printed;
+    for (const PageOp& o : t.sink.pages[0].ops) printed << o.text();
+    for (const char* number : {"1,500", "12", "7", "3", "1,522"}) EXPECT_TRUE(printed.contains(QString::fromLatin1(number))) << number;
+
+    t.sink.pages.clear();
+    db.run(QStringLiteral("UPDATE data2 SET Unit = replace(hex(zeroblob(2000000)), '0', 'x') WHERE Name = 'หิน'"));
+    press();
+    EXPECT_TRUE(t.sink.pages.empty());
+    ASSERT_EQ(t.dialogs.calls.size(), 1u);
+    EXPECT_TRUE(t.dialogs.calls[0].text.contains(QStringLiteral("xxxx…"))) << t.dialogs.calls[0].text.left(200).toStdString();
+    EXPECT_LT(t.dialogs.calls[0].text.size(), 300);
+}
+
 // A word the PDF shows, as pdftotext reads the file back the way a viewer lays it out: its
 // text and its box, in points from the paper's top-left corner.
 struct PdfWord {
