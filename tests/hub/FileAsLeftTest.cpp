@@ -379,17 +379,29 @@ TEST(FileAsLeft, EveryRowIsFoundByItsOwnKey) {
     for (const Case& c : cases) runCase(c);
 }
 
-// A field named rowid in a catalogue long enough to be ordered on several threads: each name
-// gets a key of its own, and "All" lists every row as the file holds it.
+// A field named rowid in a catalogue long enough to be ordered on several threads, stored or
+// generated from the group (ten values for 5,000 rows): each name gets a key of its own, and
+// "All" lists every row as the file holds it.
 TEST(FileAsLeft, ALongCatalogueWithARowidFieldIsOrderedRowByRow) {
-    std::vector<TestDatabase::CatalogueRow> catalogue;
-    for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, padded(QStringLiteral("วัสดุ %1").arg(4999 - i, 4, 10, QLatin1Char('0')))});
-    TestDatabase db(catalogue, {});
-    ASSERT_TRUE(test::sqliteTool(db.path, "ALTER TABLE data1 ADD COLUMN rowid INTEGER DEFAULT 7"));
-    Window run(db.path);
-    run.materials.chooseGroup(kAllGroups);
-    EXPECT_TRUE(run.dialogs.messages().isEmpty());
-    expectListsAreTheFile(run, db.path);
+    for (const char* field : {"rowid INTEGER DEFAULT 7", "rowid INTEGER GENERATED ALWAYS AS (code) VIRTUAL"}) {
+        SCOPED_TRACE(field);
+        std::vector<TestDatabase::CatalogueRow> catalogue;
+        for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, padded(QStringLiteral("วัสดุ %1").arg(4999 - i, 4, 10, QLatin1Char('0')))});
+        TestDatabase db(catalogue, {});
+        ASSERT_TRUE(test::sqliteTool(db.path, QStringLiteral("ALTER TABLE data1 ADD COLUMN ") + field));
+        Window run(db.path);
+        run.materials.prepareAllGroups();
+        run.materials.chooseGroup(kAllGroups);
+        EXPECT_TRUE(run.dialogs.messages().isEmpty());
+        expectListsAreTheFile(run, db.path);
+        // The last name deleted goes to that row alone.
+        const QStringList before = dumped(db.path);
+        run.dialogs.answers = {true};
+        run.materials.dat1.moveTo(4999);
+        run.materials.deleteCatalogueName();
+        EXPECT_EQ(changesOf(before, dumped(db.path)).size(), 1);
+        expectListsAreTheFile(run, db.path);
+    }
 }
 
 // Names stored in the old single-byte Thai encoding, as another program's CAST of its bytes to

@@ -3,6 +3,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Statement.h"
+#include "platform/data/ThaiOrder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -202,6 +203,32 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
         ahead.refresh();
         EXPECT_EQ(listed(ahead), fresh(allSource));
     }
+}
+
+// A key that holds one value on several rows (here the group, ten values for 5,000 names,
+// enough for the keys to be computed on several threads) finds no one row: the order is
+// refused before any key is computed, in the foreground and in the background alike, so that no
+// two threads ever write one sort key.
+TEST(ThaiOrder, AKeyMetTwiceIsRefusedBeforeAnyKeyIsComputed) {
+    std::vector<TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, QStringLiteral("วัสดุ %1").arg(i)});
+    TestDatabase db(catalogue);
+    auto database = Database::open(db.path);
+    std::optional<OrderedSelect> select = parseOrderedSelect("select * from data1 order by name");
+    ASSERT_TRUE(select);
+    select->fields = {"code", "name"};
+    select->key = "code";
+    database->thaiOrder().prepare(*select);
+    try {
+        database->thaiOrder().rows(*select);
+        ADD_FAILURE() << "an order of rows that share their key";
+    } catch (const DatabaseError& fault) {
+        EXPECT_EQ(fault.cause(), DatabaseError::Cause::NoRowKey);
+        EXPECT_EQ(fault.keyLack(), DatabaseError::KeyLack::Repeated);
+    }
+    // By the table's own key, every row is ordered.
+    select->key = "rowid";
+    EXPECT_EQ(database->thaiOrder().rows(*select).size(), 5000u);
 }
 
 // An ordered list reads a row's values when first shown, by the rowid noted at the refresh.
