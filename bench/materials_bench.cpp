@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -353,6 +354,88 @@ void BM_CatalogueDelete(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CatalogueDelete)->Apply(sizes);
+
+
+// SQL run on the file as another program would.
+void runOnFile(const QString& path, const QString& sql) {
+    auto db = Database::open(path);
+    for (const QString& statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) QSqlQuery(db->connection()).exec(statement);
+}
+
+// A file whose tables have rules of their own (a trigger on each): each write is checked by
+// counting the table's rows before and after it.
+QString withRules(BenchDatabase& db) {
+    const QString path = db.withCountedRows(200);
+    runOnFile(path, "CREATE TABLE log (t);"
+                    "CREATE TRIGGER r1 AFTER INSERT ON data1 BEGIN INSERT INTO log VALUES ('1'); END;"
+                    "CREATE TRIGGER r2 AFTER UPDATE ON data2 BEGIN INSERT INTO log VALUES ('2'); END");
+    return path;
+}
+
+void BM_CatalogueAddUnderRules(benchmark::State& state) {
+    Loaded loaded(withRules(bench(state)));
+    loaded.prepared();
+    loaded.materials.chooseGroup(5);
+    int i = 0;
+    for (auto _ : state) {
+        loaded.dialogs.inputs = {QStringLiteral("วัสดุใหม่ ") + QString::fromLatin1(QByteArray::number(++i))};
+        loaded.materials.addCatalogueName();
+    }
+}
+BENCHMARK(BM_CatalogueAddUnderRules)->Apply(sizes);
+
+void BM_CatalogueDeleteUnderRules(benchmark::State& state) {
+    Loaded loaded(withRules(bench(state)));
+    loaded.prepared();
+    loaded.materials.chooseGroup(5);
+    for (auto _ : state) {
+        loaded.materials.dat1.moveTo(loaded.materials.dat1.rowCount() / 2);
+        loaded.dialogs.answers = {true};
+        loaded.materials.deleteCatalogueName();
+    }
+}
+BENCHMARK(BM_CatalogueDeleteUnderRules)->Apply(sizes);
+
+void BM_CountedMergeUnderRules(benchmark::State& state) {
+    Loaded loaded(withRules(bench(state)));
+    loaded.prepared();
+    for (auto _ : state) loaded.materials.addCounted(countedName(199), QStringLiteral("1"));
+}
+BENCHMARK(BM_CountedMergeUnderRules)->Apply(sizes);
+
+// Values of any length: a name of 4 MB in group 3 and a quantity of 4 MB in the counted list,
+// shown in the window. Each list command shows both lists, the long values by their start.
+QString withLongValues(BenchDatabase& db) {
+    const QString path = db.withCountedRows(200);
+    runOnFile(path, "INSERT INTO data1 VALUES (3, replace(hex(zeroblob(2000000)), '0', 'ก'));"
+                    "UPDATE data2 SET Unit = replace(hex(zeroblob(2000000)), '0', 'x') WHERE rowid = 1");
+    return path;
+}
+
+void longValuesCommand(benchmark::State& state, const std::function<void(ShownWindow&)>& command) {
+    ShownWindow window(withLongValues(bench(state)));
+    window.control<QAbstractButton>("optCode(3)")->click();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        command(window);
+        window.order.form()->repaint();
+    }
+}
+
+void BM_LongValuesGroupShown(benchmark::State& state) {
+    longValuesCommand(state, [](ShownWindow& window) { window.control<QAbstractButton>("optCode(3)")->click(); });
+}
+BENCHMARK(BM_LongValuesGroupShown)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LongValuesCountedMerge(benchmark::State& state) {
+    longValuesCommand(state, [](ShownWindow& window) { window.order.materials().addCounted(countedName(199), QStringLiteral("1")); });
+}
+BENCHMARK(BM_LongValuesCountedMerge)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LongValuesListShown(benchmark::State& state) {
+    longValuesCommand(state, [](ShownWindow& window) { window.order.materials().showFile(); });
+}
+BENCHMARK(BM_LongValuesListShown)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

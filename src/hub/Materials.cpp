@@ -259,7 +259,8 @@ bool Materials::open() {
         dat1.setRequiredFields({kCodeField, kNameField});
         dat2.setRequiredFields({kCountedNameField, kUnitField});
         dat1.setDatabase(database_.get());
-        dat1.setRecordSource(CurrentGroup == 0 ? kLoadRecordSource : catalogueRecordSource(CurrentGroup));
+        // Opened afresh, the group shown stays the list it was, its pick with it.
+        if (!openedOnce_) dat1.setRecordSource(CurrentGroup == 0 ? kLoadRecordSource : catalogueRecordSource(CurrentGroup));
         dat2.setDatabase(database_.get());
         dat2.setRecordSource(kCountedRecordSource);
         if (openedOnce_) {
@@ -545,6 +546,8 @@ void Materials::chooseGroup(int index) {
 }
 
 void Materials::showFile() {
+    // With no file to show, the command that printed has said why already.
+    if (!isOpen() && !openAgain_) return;
     command([&] { opened(); });
 }
 
@@ -605,7 +608,7 @@ void Materials::deleteCatalogueName() {
 bool Materials::countedListUsable(bool readBoth) {
     if (!opened() || (readBoth && !readBothIfSchemaMoved())) return false;
     // Counters beyond their widths: the list as the file holds it now may fit them again.
-    if (!countersValid_ && dat2.isOpen()) reread(dat2);
+    if (!countersValid_ && dat2.isOpen() && !reread(dat2)) return false;
     if (!countersValid_) {
         error(mt::kCountersTooLarge);
         return false;

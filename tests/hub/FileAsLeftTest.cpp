@@ -668,6 +668,36 @@ TEST(FileAsLeft, ACommandActsOnlyOnTheRowPicked) {
                run.materials.deleteCatalogueName();
            },
            {mt::kNoCatalogueItem}, {}}}},
+        {"rows picked in both lists, then fields added to both tables",
+         "",
+         {{"หิน clicked in each list", {}, [](Window& run) {
+               run.materials.dat1.moveTo(2);
+               run.materials.dat2.moveTo(1);
+           }, {}, {}},
+          {"the list printout after another program added a field to each table",
+           sql("ALTER TABLE data2 ADD COLUMN note TEXT; ALTER TABLE data1 ADD COLUMN price REAL"),
+           [](Window& run) { run.materials.showFile(); }, {}, {}},
+          {"the counted delete button", {}, questionNames("หิน"), {}, {"-INSERT INTO data2 VALUES('หิน',7,NULL);"}},
+          {"the catalogue's delete button", {},
+           [](Window& run) {
+               run.dialogs.answers = {true};
+               run.materials.deleteCatalogueName();
+           },
+           {}, {"-INSERT INTO data1 VALUES(0,'" + padded("หิน") + "',NULL);"}}}},
+        {"a name picked in group 0, then the file moved away and back",
+         "",
+         {{"group 0, its last name clicked", {}, [](Window& run) {
+               run.materials.chooseGroup(0);
+               run.materials.dat1.moveTo(2);
+           }, {}, {}},
+          {"a count while the file is away", moveAway, count("ปูน", "1"), {kReplaced}, {}},
+          {"a count once it is back", moveBack, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}},
+          {"the catalogue's delete", {},
+           [](Window& run) {
+               run.dialogs.answers = {true};
+               run.materials.deleteCatalogueName();
+           },
+           {}, {"-" + named(0, "หิน")}}}},
         {"a name clicked, then the lists read again after a schema change",
          "DELETE FROM data1; INSERT INTO data1 VALUES (0, 'Alpha'), (0, 'Beta'), (0, 'Gamma')",
          {{"Gamma clicked", {}, [](Window& run) {
@@ -727,6 +757,11 @@ TEST(FileAsLeft, AWriteCommitsOnlyWhatItMeant) {
          "DROP TABLE data2; ALTER TABLE k RENAME TO data2",
          {{"a merge", {}, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}},
           {"a delete", {}, deleteCounted(0), {}, {"-" + counted("ปูน", "6")}}}},
+        {"a field named rowid that is a descending key, not the rowid",
+         "CREATE TABLE k (rowid INTEGER PRIMARY KEY DESC, Name TEXT, Unit INTEGER);"
+         "INSERT INTO k (Name, Unit) SELECT Name, Unit FROM data2; DROP TABLE data2; ALTER TABLE k RENAME TO data2",
+         {{"a merge", {}, count("ปูน", "1"), {}, {"-INSERT INTO data2 VALUES(NULL,'ปูน',5);", "+INSERT INTO data2 VALUES(NULL,'ปูน',6);"}},
+          {"a delete", {}, deleteCounted(1), {}, {"-INSERT INTO data2 VALUES(NULL,'หิน',7);"}}}},
         {"a generated field named rowid",
          "ALTER TABLE data2 ADD COLUMN rowid INTEGER GENERATED ALWAYS AS (Unit * 2) VIRTUAL",
          {{"a merge", {}, count("ปูน", "1"), {}, {"-" + counted("ปูน", "5"), "+" + counted("ปูน", "6")}},
@@ -884,6 +919,20 @@ TEST(FileAsLeft, ALongStoredValueIsNamedByItsStart) {
     // No message carries the whole value.
     EXPECT_LT(mt::totalUncountable(QString(4000000, u'ก'), QString(4000000, u'x')).size(), 300);
     EXPECT_LT(quantityText(QString(4000000, u'x')).size(), 100);
+}
+
+// While the list is beyond the counters and another program holds the file, a delete names the
+// lock once, and nothing else.
+TEST(FileAsLeft, ALockMetWhileTheCountersCannotHoldTheListIsNamedOnce) {
+    TestDatabase db({}, {{"ปูน", 5}, {"ใหญ่", INT64_MAX}});
+    Window run(db.path);
+    ASSERT_EQ(run.dialogs.messages(), QStringList{mt::kCountersTooLarge});
+    test::LockedByAnotherProgram lock(db.path);
+    ASSERT_TRUE(lock.locked());
+    run.dialogs.calls.clear();
+    run.materials.deleteCountedRows({0});
+    ASSERT_EQ(run.dialogs.messages().size(), 1) << run.dialogs.messages().join("\n").toStdString();
+    EXPECT_TRUE(run.dialogs.messages()[0].contains("ถูกโปรแกรมอื่นล็อกไว้")) << run.dialogs.messages()[0].toStdString();
 }
 
 // After a write that went through while the list is beyond the counters, no message says that

@@ -205,30 +205,34 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
     }
 }
 
-// A key that holds one value on several rows (here the group, ten values for 5,000 names,
-// enough for the keys to be computed on several threads) finds no one row: the order is
-// refused before any key is computed, in the foreground and in the background alike, so that no
-// two threads ever write one sort key.
+// A key that holds one value on several rows (here the group: ten values for 5,000 names, a
+// list long enough to be ordered on several threads) finds no one row: the order is refused
+// before any sort key is computed, whether it was computed ahead in the background or not, so
+// that no two threads ever write one key.
 TEST(ThaiOrder, AKeyMetTwiceIsRefusedBeforeAnyKeyIsComputed) {
     std::vector<TestDatabase::CatalogueRow> catalogue;
     for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, QStringLiteral("วัสดุ %1").arg(i)});
     TestDatabase db(catalogue);
-    auto database = Database::open(db.path);
     std::optional<OrderedSelect> select = parseOrderedSelect("select * from data1 order by name");
     ASSERT_TRUE(select);
     select->fields = {"code", "name"};
     select->key = "code";
-    database->thaiOrder().prepare(*select);
-    try {
-        database->thaiOrder().rows(*select);
-        ADD_FAILURE() << "an order of rows that share their key";
-    } catch (const DatabaseError& fault) {
-        EXPECT_EQ(fault.cause(), DatabaseError::Cause::NoRowKey);
-        EXPECT_EQ(fault.keyLack(), DatabaseError::KeyLack::Repeated);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "computed ahead" : "computed when shown");
+        auto database = Database::open(db.path);
+        if (ahead) database->thaiOrder().prepare(*select);
+        try {
+            database->thaiOrder().rows(*select);
+            ADD_FAILURE() << "an order of rows that share their key";
+        } catch (const DatabaseError& fault) {
+            EXPECT_EQ(fault.cause(), DatabaseError::Cause::NoRowKey);
+            EXPECT_EQ(fault.keyLack(), DatabaseError::KeyLack::Repeated);
+        }
+        // By the table's own key, every row is ordered.
+        OrderedSelect byRowid = *select;
+        byRowid.key = "rowid";
+        EXPECT_EQ(database->thaiOrder().rows(byRowid).size(), 5000u);
     }
-    // By the table's own key, every row is ordered.
-    select->key = "rowid";
-    EXPECT_EQ(database->thaiOrder().rows(*select).size(), 5000u);
 }
 
 // An ordered list reads a row's values when first shown, by the rowid noted at the refresh.

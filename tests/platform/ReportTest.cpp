@@ -171,7 +171,14 @@ TEST_F(ReportFixture, QuantitiesStoredAsTextPrintAsNumbers) {
     ASSERT_EQ(t.sink.pages.size(), 1u);
     QStringList printed;
     for (const PageOp& o : t.sink.pages[0].ops) printed << o.text();
-    for (const char* number : {"1,500", "12", "7", "3", "1,522"}) EXPECT_TRUE(printed.contains(QString::fromLatin1(number))) << number;
+    // Each name's line, then its quantity's; the total after its caption.
+    const std::pair<const char*, const char*> lines[] = {
+        {"ปูน", "1,500"}, {"หิน", "12"}, {"ทราย", "7"}, {"เหล็ก", "3"}, {"รวมจำนวน", "1,522"}};
+    for (const auto& [name, number] : lines) {
+        const qsizetype at = printed.indexOf(QString::fromUtf8(name));
+        ASSERT_GE(at, 0) << name;
+        EXPECT_EQ(printed.value(at + 1), QString::fromLatin1(number)) << name;
+    }
 
     t.sink.pages.clear();
     db.run(QStringLiteral("UPDATE data2 SET Unit = replace(hex(zeroblob(2000000)), '0', 'x') WHERE Name = 'หิน'"));

@@ -143,6 +143,7 @@ void DataSource::reread() {
 DataSource::Pick DataSource::pick(int row) const {
     Pick p;
     if (row < 0 || row >= rowCount()) return p;
+    p.fields = fieldNames_;
     if (!placed_.empty()) {
         p.keyed = true;
         p.key = placed_[static_cast<size_t>(row)].rowid;
@@ -152,17 +153,34 @@ DataSource::Pick DataSource::pick(int row) const {
     return p;
 }
 
+bool DataSource::holdsPicked(const Pick& p, int row) const {
+    const std::vector<StoredValue>& values = rows_[static_cast<size_t>(row)];
+    if (p.fields == fieldNames_) return values == p.values;
+    // Another program added or dropped fields since: the fields both have decide.
+    for (int i = 0; i < p.fields.size(); ++i) {
+        const int position = fieldPosition(p.fields[i]);
+        if (position >= 0 && !(values[static_cast<size_t>(position)] == p.values[static_cast<size_t>(i)])) return false;
+    }
+    return true;
+}
+
 int DataSource::find(const Pick& p) const {
+    const bool sameFields = p.fields == fieldNames_;
     for (int row = 0; row < rowCount(); ++row) {
         const auto r = static_cast<size_t>(row);
         if (p.keyed && !placed_.empty()) {
-            if (placed_[r].rowid != p.key || placed_[r].rowHash != p.hash) continue;
-            // Where both are read, the values decide, not their hash alone.
-            if (p.values.empty() || states_[r] != RowState::Read || rows_[r] == p.values) return row;
+            if (placed_[r].rowid != p.key) continue;
+            if (sameFields) {
+                if (placed_[r].rowHash != p.hash) continue;
+                // Where both are read, the values decide, not their hash alone.
+                if (p.values.empty() || states_[r] != RowState::Read || rows_[r] == p.values) return row;
+                continue;
+            }
+            if (!p.values.empty() && readState(row) == RowState::Read && holdsPicked(p, row)) return row;
             continue;
         }
         // Without keys the values alone tell the row: the first one holding them.
-        if (!p.values.empty() && states_[r] == RowState::Read && rows_[r] == p.values) return row;
+        if (!p.values.empty() && states_[r] == RowState::Read && holdsPicked(p, row)) return row;
     }
     return -1;
 }
@@ -346,6 +364,10 @@ void DataSource::readBatch(int row) const {
             states_[static_cast<size_t>(r)] = same ? RowState::Read : RowState::Gone;
             if (same) rows_[static_cast<size_t>(r)] = std::move(it->second.values);
         }
+        // The current row's pick takes its values, found again by them after a change of fields.
+        if (currentPick_ && currentPick_->values.empty() && current_ >= first && current_ < end &&
+            states_[static_cast<size_t>(current_)] == RowState::Read && placed_[static_cast<size_t>(current_)].rowid == currentPick_->key)
+            currentPick_->values = rows_[static_cast<size_t>(current_)];
     } catch (const DatabaseError& failure) {
         for (int r : wanted) states_[static_cast<size_t>(r)] = RowState::Failed;
         readFailure_ = failure;
@@ -467,6 +489,14 @@ void DataSource::unchanged(const QString& table, const QString& key, int row) co
     throw DatabaseError("the file passed over the write", DatabaseError::Cause::Ignored);
 }
 
+bool DataSource::hasOwnRules(const QString& table) const {
+    Statement rules(database_->handle(),
+                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE (type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) OR "
+                                   "(type = 'table' AND name = ?1 COLLATE NOCASE AND sql LIKE '%REPLACE%')"));
+    rules.bind(1, QVariant(table));
+    return rules.step();
+}
+
 namespace {
 // The statement that counts a table's rows, all of them or those meeting a condition.
 QString countOf(const QString& table, const QString& condition = {}) {
@@ -523,8 +553,13 @@ void DataSource::addRow(const QStringList& names, const QVariantList& values) {
             for (int i = 0; i < values.size(); ++i) s.bind(first + i, values[i]);
         };
     };
-    scope.expectChange(countOf(table), {}, 1);
-    scope.expectChange(countOf(table, condition), bindValues(1), 1);
+    // A table without rules of its own takes the row as the statement says; with them, the
+    // rows in all and those holding its values are counted.
+    const bool rules = hasOwnRules(table);
+    if (rules) {
+        scope.expectChange(countOf(table), {}, 1);
+        scope.expectChange(countOf(table, condition), bindValues(1), 1);
+    }
     Statement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(quotedIdentifier(table), quotedList(fields), placeholders(static_cast<int>(values.size()))));
     for (int i = 0; i < values.size(); ++i) insert.bind(i + 1, values[i]);
@@ -558,11 +593,13 @@ void DataSource::saveRow(int row, const QStringList& names, const QVariantList& 
     const auto bindSaved = [&](int first) {
         return [this, &was, &fields, &values, first](Statement& s) { bindValues(s, first, was, fields, values, true); };
     };
-    scope.expectChange(countOf(table), {}, 0);
-    if (!same) {
-        scope.expectChange(countOf(table, valuesCondition({}, true)), [this, &was](Statement& s) { bindValues(s, 1, was, {}, {}, true); },
-                           -1);
-        scope.expectChange(countOf(table, saved), bindSaved(1), 1);
+    if (hasOwnRules(table)) {
+        scope.expectChange(countOf(table), {}, 0);
+        if (!same) {
+            scope.expectChange(countOf(table, valuesCondition({}, true)),
+                               [this, &was](Statement& s) { bindValues(s, 1, was, {}, {}, true); }, -1);
+            scope.expectChange(countOf(table, saved), bindSaved(1), 1);
+        }
     }
     QStringList sets;
     for (const QString& field : fields) sets.push_back(quotedIdentifier(field) + QStringLiteral(" = ?"));
@@ -589,21 +626,33 @@ void DataSource::deleteRows(const QList<int>& rows) {
     // All the rows meant, or none: a row the file's rules pass over undoes the whole delete.
     WriteScope scope(*database_);
     const QString key = writeKey(table);
-    // k rows fewer in all, and of the rows holding each row's values as read, as many fewer
-    // as rows of those values are deleted.
-    scope.expectChange(countOf(table), {}, -static_cast<qint64>(unique.size()));
-    std::vector<std::pair<int, qint64>> alike;  // a row of each set of equal values, and how many
-    for (int row : unique) {
-        ensureRead(row);
-        const auto same = std::find_if(alike.begin(), alike.end(), [&](const auto& a) {
-            return rows_[static_cast<size_t>(a.first)] == rows_[static_cast<size_t>(row)];
-        });
-        if (same != alike.end()) ++same->second;
-        else alike.emplace_back(row, 1);
+    // Where the table has rules of its own: k rows fewer in all, and each row as read gone, by
+    // its key, or, for rows read without one, as many fewer rows holding its values as rows of
+    // those values are deleted.
+    const bool rules = hasOwnRules(table);
+    if (rules) scope.expectChange(countOf(table), {}, -static_cast<qint64>(unique.size()));
+    if (rules && !placed_.empty()) {
+        std::vector<qint64> keys;
+        for (int row : unique) keys.push_back(placed_[static_cast<size_t>(row)].rowid);
+        scope.expectChange(countOf(table, key + QStringLiteral(" IN (") + placeholders(static_cast<int>(keys.size())) + QLatin1Char(')')),
+                           [keys](Statement& s) {
+                               for (size_t i = 0; i < keys.size(); ++i) s.bind(static_cast<int>(i) + 1, keys[i]);
+                           },
+                           -static_cast<qint64>(keys.size()));
+    } else if (rules) {
+        std::vector<std::pair<int, qint64>> alike;  // a row of each set of equal values, and how many
+        for (int row : unique) {
+            ensureRead(row);
+            const auto same = std::find_if(alike.begin(), alike.end(), [&](const auto& a) {
+                return rows_[static_cast<size_t>(a.first)] == rows_[static_cast<size_t>(row)];
+            });
+            if (same != alike.end()) ++same->second;
+            else alike.emplace_back(row, 1);
+        }
+        for (const auto& [row, count] : alike)
+            scope.expectChange(countOf(table, valuesCondition()),
+                               [this, row = row](Statement& s) { bindValues(s, 1, rows_[static_cast<size_t>(row)]); }, -count);
     }
-    for (const auto& [row, count] : alike)
-        scope.expectChange(countOf(table, valuesCondition()), [this, row = row](Statement& s) { bindValues(s, 1, rows_[static_cast<size_t>(row)]); },
-                           -count);
     Statement remove(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(byKey(table), rowMatch(table, key)));
     for (int row : unique) {
         sqlite3_reset(remove.handle());

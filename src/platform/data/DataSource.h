@@ -60,8 +60,9 @@ public:
     struct Pick {
         bool keyed = false;
         qint64 key = 0;
-        size_t hash = 0;
-        std::vector<StoredValue> values;  // empty when the row was not read yet
+        size_t hash = 0;                  // of the values of `fields`
+        QStringList fields;               // the list's fields when it was picked
+        std::vector<StoredValue> values;  // of `fields`; empty until the row is read
     };
 
     // Runs the record source again and opens its record set: the first row becomes
@@ -145,10 +146,11 @@ public:
     // chosen inside the write's transaction) and only while it still holds exactly the values
     // read; a table without a key throws NoRowKey and nothing is tried. Each write runs in a
     // WriteScope (a savepoint of one the caller began) and commits only when the table moved
-    // as meant: an add leaves one row more in all and one more holding its values; a save the
-    // same number in all, one fewer holding the row's values as read and one more holding the
-    // values saved; a delete of k rows k fewer in all, each row as read gone. Anything else
-    // the file's rules made of it is rolled back and throws Ignored.
+    // as meant: each statement changed its one row, and where the table has rules of its own,
+    // an add left one row more in all and one more holding its values; a save the same number
+    // in all, one fewer holding the row's values as read and one more holding the values saved
+    // (told by the fields the list requires); a delete of k rows k fewer in all, each row as
+    // read gone. Anything else the file's rules made of it is rolled back and throws Ignored.
     //
     // Adds a row with the given values for the first fields by position, or for the named
     // fields, the others at the table's defaults.
@@ -203,6 +205,12 @@ private:
                    const QVariantList& writtenValues = {}, bool required = false) const;
     // Whether a field is one the list requires (every field, where it requires none).
     bool isRequired(const QString& field) const;
+    // Whether the row holds the pick's values in every field both have.
+    bool holdsPicked(const Pick& pick, int row) const;
+    // Whether the file has rules of its own on the table (a trigger, a REPLACE conflict
+    // clause) that may make a write change other rows than its statement does, unseen by the
+    // statement's own count of rows changed. Without them the statement is taken at its word.
+    bool hasOwnRules(const QString& table) const;
     // The named fields of the record set, as the table spells them; throws when one is missing.
     QStringList namedFields(const QStringList& fields) const;
     // After a write that changed no row: why (the row is gone, or the file passed it over).
@@ -224,8 +232,9 @@ private:
     // rows were read without a key.
     std::vector<OrderedRow> placed_;
     int current_ = -1;
-    // What the user picked: the current row and the rows selected whole.
-    std::optional<Pick> currentPick_;
+    // What the user picked: the current row and the rows selected whole. The current row's
+    // pick takes its values once the row is read.
+    mutable std::optional<Pick> currentPick_;
     std::vector<Pick> selectedPicks_;
     bool currentLost_ = false;
     bool rereading_ = false;

@@ -90,10 +90,11 @@ RowKey rowKey(sqlite3* db, const QString& table) {
         ++primaryParts;
         if (fields.text(1) == u"INTEGER") primary = names.back();
     }
-    for (const char* name : {"rowid", "_rowid_", "oid"}) {
-        if (primaryParts == 1 && primary.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return {primary, Lack::None};
+    static const char* const kNames[] = {"rowid", "_rowid_", "oid"};
+    for (const char* name : kNames)
         if (!names.contains(QLatin1String(name), Qt::CaseInsensitive)) return {QLatin1String(name), Lack::None};
-    }
+    for (const char* name : kNames)
+        if (primaryParts == 1 && primary.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return {primary, Lack::None};
     return {QString(), Lack::Shadowed};
 }
 

@@ -70,8 +70,9 @@ private:
 };
 
 // How the rows of a table are found: by its rowid, under the first of rowid, _rowid_ and oid
-// that no field of the table shadows (every field counts, hidden and generated ones too), or
-// under a field of those names that is the rowid itself (an INTEGER PRIMARY KEY). A view, a
+// that no field of the table shadows (every field counts, hidden and generated ones too), or,
+// where fields take all three names, under one of them that is the rowid itself (a lone
+// INTEGER PRIMARY KEY). A view, a
 // WITHOUT ROWID table and a table whose fields shadow all three have none (name empty, lack
 // saying why).
 struct RowKey {
