@@ -455,9 +455,10 @@ TEST_F(MaterialsTest, AFailedWriteChangesNothing) {
     m().deleteCountedRows({0});
     dialogs().answers = {true};
     m().deleteCatalogueName();
-    ASSERT_EQ(messages().size(), 6);
-    for (int i = 0; i < messages().size(); ++i) {
-        const QString& message = messages()[i];
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 6);
+    for (int i = 0; i < told.size(); ++i) {
+        const QString& message = told[i];
         const QStringList lines = message.split('\n');
         EXPECT_TRUE(lines[0].contains(db->path)) << message.toStdString();
         EXPECT_EQ(lines.size(), 3) << message.toStdString() << ": the engine's words belong on the second line";
