@@ -205,6 +205,28 @@ TEST(ThaiOrder, AKeptOrderFollowsEveryChange) {
     }
 }
 
+// A field named rowid that another program generated from the group gives ten values for 5,000
+// rows: the list is ordered by the table's own key, on several threads, computed ahead or not,
+// every row in its place.
+TEST(ThaiOrder, AGeneratedFieldNamedRowidLeavesTheOrderToTheTablesKey) {
+    std::vector<TestDatabase::CatalogueRow> catalogue;
+    for (int i = 0; i < 5000; ++i) catalogue.push_back({i % 10, QStringLiteral("วัสดุ %1").arg(4999 - i, 4, 10, QLatin1Char('0'))});
+    TestDatabase db(catalogue);
+    db.run("ALTER TABLE data1 ADD COLUMN rowid INTEGER GENERATED ALWAYS AS (code) VIRTUAL");
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "computed ahead" : "computed when shown");
+        auto database = Database::open(db.path);
+        DataSource all;
+        all.setDatabase(database.get());
+        if (ahead) all.prepare("select * from data1 order by name");
+        all.setRecordSource("select * from data1 order by name");
+        all.refresh();
+        ASSERT_EQ(all.rowCount(), 5000);
+        for (int row = 0; row < all.rowCount(); ++row)
+            ASSERT_EQ(all.value(row, "name").toString(), QStringLiteral("วัสดุ %1").arg(row, 4, 10, QLatin1Char('0'))) << row;
+    }
+}
+
 // A key that holds one value on several rows (here the group: ten values for 5,000 names, a
 // list long enough to be ordered on several threads) finds no one row: the order is refused
 // before any sort key is computed, whether it was computed ahead in the background or not, so
