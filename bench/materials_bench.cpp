@@ -284,8 +284,8 @@ BENCHMARK(BM_ScrollToRowsNotRead)->Apply(sizes);
 
 // A new name in a group of a tenth of the names: the duplicate search, the save, the kept
 // orders of the group and of all groups brought up to date, the group read again.
-void BM_CatalogueAddWithDuplicateSearch(benchmark::State& state) {
-    Loaded loaded(bench(state).withCountedRows(201));
+void catalogueAdds(benchmark::State& state, const QString& path) {
+    Loaded loaded(path);
     loaded.prepared();
     loaded.materials.chooseGroup(5);
     int i = 0;
@@ -294,6 +294,7 @@ void BM_CatalogueAddWithDuplicateSearch(benchmark::State& state) {
         loaded.materials.addCatalogueName();
     }
 }
+void BM_CatalogueAddWithDuplicateSearch(benchmark::State& state) { catalogueAdds(state, bench(state).withCountedRows(201)); }
 BENCHMARK(BM_CatalogueAddWithDuplicateSearch)->Apply(sizes);
 
 // A name the group holds already: the search finds it, the message shows, the box is cancelled.
@@ -308,11 +309,12 @@ void BM_CatalogueDuplicateFound(benchmark::State& state) {
 BENCHMARK(BM_CatalogueDuplicateFound)->Apply(sizes);
 
 // A merge into the last of 200 rows: the search, the save, the list read again.
-void BM_CountedMerge(benchmark::State& state) {
-    Loaded loaded(bench(state).withCountedRows(200));
+void countedMerges(benchmark::State& state, const QString& path) {
+    Loaded loaded(path);
     loaded.prepared();
     for (auto _ : state) loaded.materials.addCounted(countedName(199), QStringLiteral("1"));
 }
+void BM_CountedMerge(benchmark::State& state) { countedMerges(state, bench(state).withCountedRows(200)); }
 BENCHMARK(BM_CountedMerge)->Apply(sizes);
 
 // The 201st row: a search through all 200 that finds nothing, and a new row.
@@ -343,8 +345,8 @@ void BM_CountedDelete(benchmark::State& state) {
 BENCHMARK(BM_CountedDelete)->Apply(sizes);
 
 // The middle name of a group deleted: the kept orders lose it, the group is read again.
-void BM_CatalogueDelete(benchmark::State& state) {
-    Loaded loaded(bench(state).withCountedRows(201));
+void catalogueDeletes(benchmark::State& state, const QString& path) {
+    Loaded loaded(path);
     loaded.prepared();
     loaded.materials.chooseGroup(5);
     for (auto _ : state) {
@@ -353,6 +355,7 @@ void BM_CatalogueDelete(benchmark::State& state) {
         loaded.materials.deleteCatalogueName();
     }
 }
+void BM_CatalogueDelete(benchmark::State& state) { catalogueDeletes(state, bench(state).withCountedRows(201)); }
 BENCHMARK(BM_CatalogueDelete)->Apply(sizes);
 
 
@@ -372,35 +375,11 @@ QString withRules(BenchDatabase& db) {
     return path;
 }
 
-void BM_CatalogueAddUnderRules(benchmark::State& state) {
-    Loaded loaded(withRules(bench(state)));
-    loaded.prepared();
-    loaded.materials.chooseGroup(5);
-    int i = 0;
-    for (auto _ : state) {
-        loaded.dialogs.inputs = {QStringLiteral("วัสดุใหม่ ") + QString::fromLatin1(QByteArray::number(++i))};
-        loaded.materials.addCatalogueName();
-    }
-}
+void BM_CatalogueAddUnderRules(benchmark::State& state) { catalogueAdds(state, withRules(bench(state))); }
 BENCHMARK(BM_CatalogueAddUnderRules)->Apply(sizes);
-
-void BM_CatalogueDeleteUnderRules(benchmark::State& state) {
-    Loaded loaded(withRules(bench(state)));
-    loaded.prepared();
-    loaded.materials.chooseGroup(5);
-    for (auto _ : state) {
-        loaded.materials.dat1.moveTo(loaded.materials.dat1.rowCount() / 2);
-        loaded.dialogs.answers = {true};
-        loaded.materials.deleteCatalogueName();
-    }
-}
+void BM_CatalogueDeleteUnderRules(benchmark::State& state) { catalogueDeletes(state, withRules(bench(state))); }
 BENCHMARK(BM_CatalogueDeleteUnderRules)->Apply(sizes);
-
-void BM_CountedMergeUnderRules(benchmark::State& state) {
-    Loaded loaded(withRules(bench(state)));
-    loaded.prepared();
-    for (auto _ : state) loaded.materials.addCounted(countedName(199), QStringLiteral("1"));
-}
+void BM_CountedMergeUnderRules(benchmark::State& state) { countedMerges(state, withRules(bench(state))); }
 BENCHMARK(BM_CountedMergeUnderRules)->Apply(sizes);
 
 // Values of any length: a name of 4 MB in group 3 and a quantity of 4 MB in the counted list,

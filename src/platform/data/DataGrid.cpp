@@ -4,7 +4,6 @@
 #include "platform/data/Database.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Twips.h"
-#include "platform/report/ReportTemplate.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -125,10 +124,12 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const QVariant value = source_.value(index.row(), position);
     if (value.isNull()) return QString();
     const QString text = column.format ? column.format(value) : value.toString();
-    // A value another program stored may be megabytes long: a cell shows its start, more
-    // than any cell is wide, and the view measures no more than that.
+    // A value another program stored may be megabytes long: a cell is given its start, more
+    // than any cell is wide (the view ends it at the cell's edge), and measures no more.
     if (text.size() <= kShownCharacters) return text;
-    return CutToCharacters(text, kShownCharacters) + QStringLiteral("…");
+    qsizetype cut = kShownCharacters;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut) + QStringLiteral("…");
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

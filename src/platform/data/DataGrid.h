@@ -31,7 +31,7 @@ class DataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kFetchBatch = 256;
-    // The characters of a value a cell shows at most, "…" after them.
+    // The code units of a value a cell is given at most, "…" after them.
     static constexpr int kShownCharacters = 200;
     // What a row shows in its first column while the file cannot give it, and once gone.
     static const QString kNotReadText;
