@@ -213,6 +213,11 @@ TEST_F(OrderMaterials, WithoutItsDatabaseTheWindowWorksOn) {
     click("cmdDA");
     click("optCode(2)");
     EXPECT_EQ(t.dialogs.messages(), QStringList(3, mt::kNotOpen));
+    // The list printout says why it cannot print, once: the lists it then shows need no word.
+    t.dialogs.calls.clear();
+    click("cmdPrint");
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    EXPECT_TRUE(t.dialogs.messages()[0].contains("จึงพิมพ์รายการข้อมูลไม่ได้")) << t.dialogs.messages()[0].toStdString();
     t.dialogs.answers = {true};
     click("cmdExit");
 }
