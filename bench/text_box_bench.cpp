@@ -5,20 +5,14 @@
 // 3,000 keys typed at the end of a 30,000-character text: it is to stay flat.
 //
 // The boxes: the summary quotation's first amount (a low, narrow box), the quotation
-// sheet's first description and the take-off window's type box (bold, framed).
-#include "common/Context.h"
-#include "hub/Order.h"
-#include "hub/Windows.h"
-#include "platform/forms/Dialogs.h"
-#include "platform/forms/Fonts.h"
-#include "platform/forms/ScreenStyle.h"
-#include "platform/printing/RecordingSink.h"
+// sheet's first description and the take-off window's type box (bold, framed). The memory is
+// read for the whole process: run BM_MemoryOverKeys alone (--benchmark_filter=Memory).
+#include "ShownWindows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
@@ -35,6 +29,7 @@
 namespace {
 
 using vantor::WindowKind;
+using vantor::bench::settle;
 
 struct BoxOfWindow {
     WindowKind kind;
@@ -57,26 +52,11 @@ QString thaiText(int count) {
     return text;
 }
 
-// Says when a widget has been painted.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // The seconds from `act` to the end of the widget's next paint.
 double untilPainted(QWidget* widget, const std::function<void()>& act) {
-    PaintWatch watch;
+    vantor::bench::PaintWatch watch;
     widget->installEventFilter(&watch);
     QElapsedTimer timer;
     timer.start();
@@ -94,23 +74,9 @@ void press(QWidget* widget, int key, const QString& text = QString(), Qt::Keyboa
     QApplication::sendEvent(widget, &up);
 }
 
-// The program after start-up, with the window of the box open and active.
-struct Program {
-    vantor::ScriptedDialogs dialogs;
-    vantor::RecordingSink sink;
-    vantor::Context context{dialogs, sink};
-    vantor::Order order{context, QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/vantor.db")};
-
-    Program() {
-        vantor::registerWindows(context);
-        order.endProgram = [] {};
-        order.show();
-        settle();
-    }
-    ~Program() {
-        context.windows.closeAll();
-        settle();
-    }
+// The program after start-up, which opens the window of a box and makes it the active one.
+struct Program : vantor::bench::StartedProgram {
+    Program() { settle(); }
 
     QLineEdit* open(const BoxOfWindow& which) {
         context.windows.OpenSingleWindow(which.kind);
@@ -118,6 +84,16 @@ struct Program {
         QApplication::setActiveWindow(form);
         settle();
         return form->findChild<QLineEdit*>(QString::fromLatin1(which.box));
+    }
+
+    // The box being edited, holding `characters` Thai characters, the cursor at their end.
+    QLineEdit* edit(const BoxOfWindow& which, int characters) {
+        QLineEdit* box = open(which);
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(thaiText(characters));
+        box->end(false);
+        settle();
+        return box;
     }
 };
 
@@ -128,11 +104,7 @@ Program* gProgram = nullptr;
 void BM_KeyAtTheEnd(benchmark::State& state) {
     const BoxOfWindow& which = kBoxes[state.range(0)];
     state.SetLabel(std::string(which.window) + " " + which.box);
-    QLineEdit* box = gProgram->open(which);
-    box->setFocus(Qt::TabFocusReason);
-    box->setText(thaiText(10000));
-    box->end(false);
-    settle();
+    QLineEdit* box = gProgram->edit(which, 10000);
     for (auto _ : state) {
         state.SetIterationTime(untilPainted(box, [&] { press(box, Qt::Key_unknown, QStringLiteral("ก")); }));
         settle();
@@ -149,11 +121,7 @@ void BM_FocusChange(benchmark::State& state) {
     const BoxOfWindow& which = kBoxes[state.range(0) / 2];
     const bool leaving = state.range(0) % 2 == 0;
     state.SetLabel(std::string(which.window) + " " + which.box + (leaving ? " out" : " in"));
-    QLineEdit* box = gProgram->open(which);
-    box->setFocus(Qt::TabFocusReason);
-    box->setText(thaiText(10000));
-    box->end(false);
-    settle();
+    QLineEdit* box = gProgram->edit(which, 10000);
     for (auto _ : state) {
         untilPainted(box, [&] { press(box, Qt::Key_unknown, QStringLiteral("ก")); });
         if (leaving) {
@@ -214,13 +182,9 @@ double residentMegabytes() {
 void BM_MemoryOverKeys(benchmark::State& state) {
     const BoxOfWindow& which = kBoxes[1];
     state.SetLabel(std::string(which.window) + " " + which.box);
-    QLineEdit* box = gProgram->open(which);
-    box->setFocus(Qt::TabFocusReason);
     double before = 0, at1000 = 0, at3000 = 0, cleared = 0;
     for (auto _ : state) {
-        box->setText(thaiText(30000));
-        box->end(false);
-        settle();
+        QLineEdit* box = gProgram->edit(which, 30000);
         malloc_trim(0);
         before = residentMegabytes();
         for (int key = 1; key <= 3000; ++key) {
@@ -242,22 +206,8 @@ BENCHMARK(BM_MemoryOverKeys)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-// The offscreen platform says at every opening that it cannot raise a window.
-QtMessageHandler gStandardHandler = nullptr;
-
-void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("does not support raise"))) return;
-    gStandardHandler(type, context, message);
-}
-
 int main(int argc, char** argv) {
-    gStandardHandler = qInstallMessageHandler(quietRaise);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vantor::installFontSubstitutions();
-    vantor::prepareThaiText();
-    vantor::installScreenStyle();
+    vantor::bench::ShownApplication app(argc, argv);
     auto program = std::make_unique<Program>();
     gProgram = program.get();
     benchmark::Initialize(&argc, argv);

@@ -259,29 +259,42 @@ TEST(ThaiTextBoxTest, AColouredBoxLooksAsAFilledLineEditWould) {
 const char* const kLongNumbers[] = {"3.04831575064776E+30", "6.09663150129553E+30", "-1.23456789012346E-300",
                                     "1234567890123456", "17,999,999,999,999,999,995"};
 
+// The widths, heights and faces of the windows' boxes, narrow to wide, each built alone on
+// a form of its own, in a colour of its own.
+struct PlacedBox {
+    TwipsRect place;
+    double points;
+    bool bold;
+    bool framed;
+
+    std::string where() const {
+        return std::to_string(place.width) + " x " + std::to_string(place.height) + " twips" + (framed ? "" : " frameless");
+    }
+    ThaiTextBox* buildOn(QWidget& form) const {
+        ControlRow row = ControlRow::textBox("Text1", place).withFont(points, bold).withBack(QColor(192, 255, 192));
+        if (!framed) row = row.frameless();
+        const ControlRow rows[] = {row};
+        return buildControls(&form, rows).get<ThaiTextBox>("Text1");
+    }
+};
+const PlacedBox kPlacedBoxes[] = {
+    {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
+    {{0, 0, 1150, 210}, 8.25, false, false},  // the summary's amount column
+    {{0, 0, 2000, 210}, 8.25, false, false},  // the quotation sheet's descriptions
+    {{0, 0, 735, 255}, 8.25, true, true},     // the take-off type box
+    {{0, 0, 735, 375}, 8.25, true, true},     // a framed, bold take-off box
+    {{0, 0, 2295, 315}, 9.75, false, true},   // a wide heading box
+    {{0, 0, 2415, 375}, 8.25, true, true},    // a heading name
+};
+
 // A box that is not being edited shows every digit of a number too wide for it, condensed,
 // inside its frame, whatever its width, frame or face; a number that fits keeps the design
 // font.
 TEST(ThaiTextBoxTest, ALongNumberShowsWholeInsideTheBox) {
-    struct WidthCase {
-        TwipsRect place;
-        double points;
-        bool bold;
-        bool framed;
-    };
-    const WidthCase cases[] = {
-        {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
-        {{0, 0, 1150, 210}, 8.25, false, false},  // the summary's amount column
-        {{0, 0, 735, 375}, 8.25, true, true},     // a framed, bold take-off box
-        {{0, 0, 2295, 315}, 9.75, false, true},   // a wide heading box
-    };
-    for (const WidthCase& c : cases) {
+    for (const PlacedBox& c : kPlacedBoxes) {
         QWidget form;
-        ControlRow row = ControlRow::textBox("Text1", c.place).withFont(c.points, c.bold).withBack(QColor(192, 255, 192));
-        if (!c.framed) row = row.frameless();
-        const ControlRow rows[] = {row};
-        auto* box = buildControls(&form, rows).get<ThaiTextBox>("Text1");
-        const std::string where = std::to_string(c.place.width) + " x " + std::to_string(c.place.height) + " twips";
+        ThaiTextBox* box = c.buildOn(form);
+        const std::string where = c.where();
         for (const char* number : kLongNumbers) {
             box->setText(u(number));
             const test::TextBoxLine line = test::measureTextBoxLine(*box);
@@ -304,18 +317,6 @@ TEST(ThaiTextBoxTest, ALongNumberShowsWholeInsideTheBox) {
 // at the box's edge with the cut mark. Its ink is as high as that of a short text of the same
 // letters, and inside the frame. Being edited, the box shows the whole text again.
 TEST(ThaiTextBoxTest, ALongTextKeepsItsSizeAndEndsAtTheEdgeWithTheCutMark) {
-    struct Case {
-        TwipsRect place;
-        double points;
-        bool bold;
-        bool framed;
-    };
-    const Case boxes[] = {
-        {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
-        {{0, 0, 2000, 210}, 8.25, false, false},  // its descriptions
-        {{0, 0, 735, 255}, 8.25, true, true},     // the take-off type box
-        {{0, 0, 2415, 375}, 8.25, true, true},    // a heading name
-    };
     // A short text, and a long one of the same words that no box holds even at the narrowest,
     // ending, out of sight, with marks stacked on marks or not.
     const struct {
@@ -323,18 +324,14 @@ TEST(ThaiTextBoxTest, ALongTextKeepsItsSizeAndEndsAtTheEdgeWithTheCutMark) {
         int times;
         const char* tail;
     } texts[] = {{"คอนกรีต", 12, ""}, {"คอนกรีต", 12, " ตั้งที่ชั้นผู้"}, {"ตั้งที่ชั้นผู้", 16, ""}, {"NEW BUILDING", 8, ""}};
-    for (const Case& c : boxes) {
+    for (const PlacedBox& c : kPlacedBoxes) {
         QWidget form;
-        ControlRow row = ControlRow::textBox("Text1", c.place).withFont(c.points, c.bold);
-        if (!c.framed) row = row.frameless();
-        const ControlRow rows[] = {row};
-        auto* box = buildControls(&form, rows).get<ThaiTextBox>("Text1");
+        ThaiTextBox* box = c.buildOn(form);
         form.show();
         for (const auto& t : texts) {
             const QString word = u(t.word);
             const QString longText = (word + u(" ")).repeated(t.times).trimmed() + u(t.tail);
-            const std::string what = std::to_string(c.place.width) + " x " + std::to_string(c.place.height) +
-                                     " twips, \"" + t.word + "\" " + std::to_string(t.times) + " times" + t.tail;
+            const std::string what = c.where() + ", \"" + t.word + "\" " + std::to_string(t.times) + " times" + t.tail;
             box->setText(word);
             ASSERT_FALSE(box->showsCut()) << what;
             const QFont shortFont = box->font();
