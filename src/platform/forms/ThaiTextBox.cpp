@@ -404,10 +404,10 @@ Fit fitFor(const QWidget* box, const QFont& design, const QString& held, const Q
                 return fit;
             }
         }
-        const LineSample part = sampleOf(shown);
+        const LineSample visible = sampleOf(shown);
         const QFontMetrics metrics(narrowest, box);
-        const int lineHeight = lineHeightOf(metrics, part.line);
-        const Placement placement = placeInk(interior, metrics, lineHeight, clustersInk(narrowest, part.clusters), atTop);
+        const int lineHeight = lineHeightOf(metrics, visible.line);
+        const Placement placement = placeInk(interior, metrics, lineHeight, clustersInk(narrowest, visible.clusters), atTop);
         if (!placement.found && !last) continue;
         fit.shown = shown;
         fit.shownFont = narrowest;

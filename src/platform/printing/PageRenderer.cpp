@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
