@@ -9,18 +9,11 @@
 // as a user meets it, after the moment the main window has been on the screen, in which the
 // program prepares the other windows; and cold, at once after start-up, with nothing prepared.
 // For profiling by hand: --first-open KIND [--cold], or --reopen KIND CYCLES.
-#include "common/Context.h"
-#include "hub/Order.h"
-#include "hub/Windows.h"
-#include "platform/forms/Dialogs.h"
-#include "platform/forms/Fonts.h"
-#include "platform/forms/ScreenStyle.h"
-#include "platform/printing/RecordingSink.h"
+#include "ShownWindows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
@@ -38,6 +31,7 @@
 namespace {
 
 using vantor::WindowKind;
+using vantor::bench::settle;
 
 constexpr int kKinds = vantor::kWindowKindCount;
 const char* const kKindNames[kKinds] = {"KARV1B", "EST", "KARV03A", "fcal", "cata", "pgm"};
@@ -49,36 +43,9 @@ bool gCold = false;
 // Half a second: less than anyone takes to find and click a button on a window just shown.
 constexpr int kReadingMilliseconds = 500;
 
-// Says when a window has been painted.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The program as it stands after start-up: the main window shown, every kind registered.
-struct Program {
-    vantor::ScriptedDialogs dialogs;
-    vantor::RecordingSink sink;
-    vantor::Context context{dialogs, sink};
-    // The default database the build places beside the program.
-    vantor::Order order{context, QDir(QCoreApplication::applicationDirPath()).filePath("../src/app/vantor.db")};
-
+// The program after start-up, the other windows prepared in the main window's idle moment.
+struct Program : vantor::bench::StartedProgram {
     Program() {
-        vantor::registerWindows(context);
-        order.endProgram = [] {};
-        order.show();
         // A user reads the main window for a moment before opening another: the program
         // prepares the other windows then. A cold start (--cold) goes without it.
         if (!gCold) context.windows.prepareAfterFirstPaint(order.form());
@@ -89,14 +56,10 @@ struct Program {
             while (reading.elapsed() < kReadingMilliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
-    ~Program() {
-        context.windows.closeAll();
-        settle();
-    }
 
     // Opens a window and waits for its first paint; the seconds it took.
     [[gnu::noinline]] double openAndPaint(WindowKind kind) {
-        PaintWatch watch;
+        vantor::bench::PaintWatch watch;
         QElapsedTimer timer;
         timer.start();
         context.windows.OpenSingleWindow(kind);
@@ -215,23 +178,9 @@ int profileReopening(const char* name, int cycles) {
 
 } // namespace
 
-// The offscreen platform says at every opening that it cannot raise a window.
-QtMessageHandler gStandardHandler = nullptr;
-
-void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("does not support raise"))) return;
-    gStandardHandler(type, context, message);
-}
-
 int main(int argc, char** argv) {
-    gStandardHandler = qInstallMessageHandler(quietRaise);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     gProgram = argv[0];
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vantor::installFontSubstitutions();
-    vantor::prepareThaiText();
-    vantor::installScreenStyle();
+    vantor::bench::ShownApplication app(argc, argv);
     gCold = argc == 4 && std::strcmp(argv[3], "--cold") == 0;
     if ((argc == 3 || gCold) && std::strcmp(argv[1], "--first-open") == 0) return firstOpen(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "--reopen") == 0) return profileReopening(argv[2], std::atoi(argv[3]));

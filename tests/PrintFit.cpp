@@ -83,8 +83,8 @@ void ExpectEveryLineFits(const Page& page, const std::string& what) {
         // start, and no number loses a digit.
         if (line.text != op.text()) {
             EXPECT_EQ(line.font.stretch(), kMinimumPrintStretch) << what << ": " << quoted << " is cut short";
-            EXPECT_TRUE(line.text.endsWith(PageRenderer::kCutMark)) << what << ": " << quoted;
-            const QString kept = line.text.chopped(PageRenderer::kCutMark.size());
+            EXPECT_TRUE(line.text.endsWith(kCutMark)) << what << ": " << quoted;
+            const QString kept = line.text.chopped(kCutMark.size());
             EXPECT_TRUE(op.text().startsWith(kept)) << what << ": " << quoted;
             EXPECT_GE(kept.size(), op.items.mid(0, op.items.size() - 1).join(QString()).trimmed().size())
                 << what << ": " << quoted << " loses more than its last item";

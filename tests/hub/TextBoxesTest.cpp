@@ -48,6 +48,50 @@ void onEveryWindow(void (*check)(QWidget* form, const std::string& what)) {
 // boxes of its row.
 TEST(TextBoxesTest, StackedThaiMarksStayInsideEveryTextBoxOfEveryWindow) { onEveryWindow(expectEveryTextBoxFits); }
 
+// A long text is as readable as a short one, on the quotation sheets and in the main
+// window's heading: a box not being edited draws a description or a name too long for it as
+// high as a short one of the same words in the box beside it (in the same size, condensed,
+// then cut), and inside its frame. Shrunk until it all fitted, a 70-character description
+// was drawn 4 to 5 pixels high against 10 for a short one.
+TEST(TextBoxesTest, ALongTextIsDrawnAsHighAsAShortOneBesideIt) {
+    const QString shortText = QStringLiteral("งานคอนกรีตเสริมเหล็ก");
+    // 83 characters, of the short text's words: what the box shows of it inks the same rows.
+    const QString longText = (shortText + QLatin1Char(' ')).repeated(4).trimmed();
+    auto expectAsHigh = [&](QWidget* form, const char* longBox, const char* shortBox, const std::string& what) {
+        auto* tall = test::control<QLineEdit>(form, QString::fromLatin1(longBox));
+        auto* low = test::control<QLineEdit>(form, QString::fromLatin1(shortBox));
+        ASSERT_TRUE(tall && low) << what;
+        tall->setText(longText);
+        low->setText(shortText);
+        const test::TextBoxLine longLine = test::measureTextBoxLine(*tall);
+        const test::TextBoxLine shortLine = test::measureTextBoxLine(*low);
+        ASSERT_FALSE(shortLine.ink.isEmpty()) << what;
+        EXPECT_EQ(longLine.ink.height(), shortLine.ink.height())
+            << what << ": " << longBox << " draws the long text " << longLine.ink.height() << " px high, " << shortBox
+            << " the short one " << shortLine.ink.height() << " px";
+        EXPECT_TRUE(longLine.interior.contains(longLine.ink))
+            << what << ": " << longBox << " draws ink at x " << longLine.ink.left() << " to " << longLine.ink.right()
+            << " of its " << longLine.interior.left() << " to " << longLine.interior.right();
+    };
+    test::TestContext t;
+    const struct {
+        WindowKind kind;
+        const char *longBox, *shortBox;
+        const char* what;
+    } sheets[] = {{WindowKind::EST, "Text25", "Text26", "the quotation sheet"},
+                  {WindowKind::KARV03A, "Text25", "Text26", "the summary quotation"}};
+    for (const auto& sheet : sheets) {
+        t.context.windows.OpenSingleWindow(sheet.kind);
+        expectAsHigh(t.context.windows.instance(sheet.kind)->form(), sheet.longBox, sheet.shortBox, sheet.what);
+    }
+    t.context.windows.closeAll();
+
+    const test::TestDatabase db;
+    Order order(t.context, db.path);
+    order.show();
+    expectAsHigh(order.form(), "Text6", "Text7", "the main window's heading");
+}
+
 // The longest numbers the windows show: computed results in exponent form, a typed
 // sixteen-digit amount and a grouped sum.
 const QStringList kLongNumbers{QStringLiteral("3.04831575064776E+30"), QStringLiteral("6.09663150129553E+30"),

@@ -5,6 +5,8 @@
 #include "platform/data/Database.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -151,7 +153,8 @@ TEST(DataGridFetch, RowsComeIntoTheViewAsTheyAreNeeded) {
 
 
 // A number too wide for its right-aligned cell is drawn whole, condensed, never cut with an
-// ellipsis: two long numbers that differ only in their last digit look different.
+// ellipsis nor at the cell's edge: all its ink inside the room the cell leaves its text, and
+// two long numbers that differ only in their last digit look different.
 TEST(DataGridCells, ALongNumberIsDrawnWhole) {
     test::TestDatabase db({}, {{"ปูน", 1234567890123456}, {"หิน", 1234567890123457}});
     auto database = Database::open(db.path);
@@ -165,12 +168,28 @@ TEST(DataGridCells, ALongNumberIsDrawnWhole) {
                         .alignment = Qt::AlignRight | Qt::AlignVCenter}});
     grid.show();
     const QImage shown = grid.grab().toImage();
-    const auto cell = [&](int row) {
-        const QRect rect = grid.visualRect(grid.model()->index(row, 1)).translated(grid.viewport()->pos());
-        return shown.copy(rect.adjusted(0, 2, 0, -2));
+    const auto cellRect = [&](int row) {
+        return grid.visualRect(grid.model()->index(row, 1)).translated(grid.viewport()->pos());
     };
+    const auto cell = [&](int row) { return shown.copy(cellRect(row).adjusted(0, 2, 0, -2)); };
     ASSERT_FALSE(cell(0).isNull());
     EXPECT_NE(cell(0), cell(1)) << "the numbers' last digits are not drawn";
+
+    // The style draws a cell's text this far inside its sides and clips it at the cell: a
+    // number wider than that room shows ink up to the cell's edge, its first digits cut off.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    for (int row : {0, 1}) {
+        const QRect rect = cellRect(row);
+        const QRgb back = shown.pixel(rect.center().x(), rect.top() + 1);
+        QRect ink;
+        for (int y = rect.top() + 1; y < rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (std::abs(qGray(shown.pixel(x, y)) - qGray(back)) >= 40) ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << "row " << row;
+        EXPECT_TRUE(rect.adjusted(margin, 0, -margin, 0).contains(ink))
+            << "row " << row << ": ink at x " << ink.left() << " to " << ink.right() << " in the cell x " << rect.left()
+            << " to " << rect.right();
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "platform/forms/ControlTable.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/ThaiTextBox.h"
+#include "platform/printing/LineFit.h"
+#include "platform/printing/PrintFont.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyle>
@@ -251,40 +254,47 @@ TEST(ThaiTextBoxTest, AColouredBoxLooksAsAFilledLineEditWould) {
     }
 }
 
-} // namespace
-} // namespace vantor
-
-namespace vantor {
-namespace {
-
 // The longest numbers the windows show: computed results in exponent form, a typed
 // sixteen-digit amount and a grouped count.
 const char* const kLongNumbers[] = {"3.04831575064776E+30", "6.09663150129553E+30", "-1.23456789012346E-300",
                                     "1234567890123456", "17,999,999,999,999,999,995"};
 
+// The widths, heights and faces of the windows' boxes, narrow to wide, each built alone on
+// a form of its own, in a colour of its own.
+struct PlacedBox {
+    TwipsRect place;
+    double points;
+    bool bold;
+    bool framed;
+
+    std::string where() const {
+        return std::to_string(place.width) + " x " + std::to_string(place.height) + " twips" + (framed ? "" : " frameless");
+    }
+    ThaiTextBox* buildOn(QWidget& form) const {
+        ControlRow row = ControlRow::textBox("Text1", place).withFont(points, bold).withBack(QColor(192, 255, 192));
+        if (!framed) row = row.frameless();
+        const ControlRow rows[] = {row};
+        return buildControls(&form, rows).get<ThaiTextBox>("Text1");
+    }
+};
+const PlacedBox kPlacedBoxes[] = {
+    {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
+    {{0, 0, 1150, 210}, 8.25, false, false},  // the summary's amount column
+    {{0, 0, 2000, 210}, 8.25, false, false},  // the quotation sheet's descriptions
+    {{0, 0, 735, 255}, 8.25, true, true},     // the take-off type box
+    {{0, 0, 735, 375}, 8.25, true, true},     // a framed, bold take-off box
+    {{0, 0, 2295, 315}, 9.75, false, true},   // a wide heading box
+    {{0, 0, 2415, 375}, 8.25, true, true},    // a heading name
+};
+
 // A box that is not being edited shows every digit of a number too wide for it, condensed,
 // inside its frame, whatever its width, frame or face; a number that fits keeps the design
 // font.
 TEST(ThaiTextBoxTest, ALongNumberShowsWholeInsideTheBox) {
-    struct WidthCase {
-        TwipsRect place;
-        double points;
-        bool bold;
-        bool framed;
-    };
-    const WidthCase cases[] = {
-        {{0, 0, 615, 210}, 8.25, false, false},   // the quotation sheet's amount cells
-        {{0, 0, 1150, 210}, 8.25, false, false},  // the summary's amount column
-        {{0, 0, 735, 375}, 8.25, true, true},     // a framed, bold take-off box
-        {{0, 0, 2295, 315}, 9.75, false, true},   // a wide heading box
-    };
-    for (const WidthCase& c : cases) {
+    for (const PlacedBox& c : kPlacedBoxes) {
         QWidget form;
-        ControlRow row = ControlRow::textBox("Text1", c.place).withFont(c.points, c.bold).withBack(QColor(192, 255, 192));
-        if (!c.framed) row = row.frameless();
-        const ControlRow rows[] = {row};
-        auto* box = buildControls(&form, rows).get<ThaiTextBox>("Text1");
-        const std::string where = std::to_string(c.place.width) + " x " + std::to_string(c.place.height) + " twips";
+        ThaiTextBox* box = c.buildOn(form);
+        const std::string where = c.where();
         for (const char* number : kLongNumbers) {
             box->setText(u(number));
             const test::TextBoxLine line = test::measureTextBoxLine(*box);
@@ -300,6 +310,75 @@ TEST(ThaiTextBoxTest, ALongNumberShowsWholeInsideTheBox) {
         box->setText(u("0"));
         EXPECT_EQ(box->font(), box->designFont()) << where;
     }
+}
+
+// A text (not a number) too wide for a box not being edited keeps the size its height
+// gives it, as a printed line does: condensed, and past the narrowest that reads, cut to end
+// at the box's edge with the cut mark. Its ink is as high as that of a short text of the same
+// letters, and inside the frame. Being edited, the box shows the whole text again.
+TEST(ThaiTextBoxTest, ALongTextKeepsItsSizeAndEndsAtTheEdgeWithTheCutMark) {
+    // A short text, and a long one of the same words that no box holds even at the narrowest,
+    // ending, out of sight, with marks stacked on marks or not.
+    const struct {
+        const char* word;
+        int times;
+        const char* tail;
+    } texts[] = {{"คอนกรีต", 12, ""}, {"คอนกรีต", 12, " ตั้งที่ชั้นผู้"}, {"ตั้งที่ชั้นผู้", 16, ""}, {"NEW BUILDING", 8, ""}};
+    for (const PlacedBox& c : kPlacedBoxes) {
+        QWidget form;
+        ThaiTextBox* box = c.buildOn(form);
+        form.show();
+        for (const auto& t : texts) {
+            const QString word = u(t.word);
+            const QString longText = (word + u(" ")).repeated(t.times).trimmed() + u(t.tail);
+            const std::string what = c.where() + ", \"" + t.word + "\" " + std::to_string(t.times) + " times" + t.tail;
+            box->setText(word);
+            ASSERT_FALSE(box->showsCut()) << what;
+            const QFont shortFont = box->font();
+            const test::TextBoxLine shortLine = test::measureTextBoxLine(*box);
+
+            box->setText(longText);
+            ASSERT_TRUE(box->showsCut()) << what;
+            const QString shown = box->shownText();
+            EXPECT_TRUE(shown.endsWith(kCutMark)) << what;
+            EXPECT_TRUE(longText.startsWith(shown.chopped(kCutMark.size()))) << what << ": \"" << shown.toStdString() << "\"";
+            EXPECT_DOUBLE_EQ(box->shownFont().pointSizeF(), shortFont.pointSizeF()) << what;
+            EXPECT_EQ(box->shownFont().stretch(), kMinimumPrintStretch) << what;
+            const test::TextBoxLine line = test::measureTextBoxLine(*box);
+            EXPECT_TRUE(line.interior.contains(line.ink))
+                << what << ": ink at x " << line.ink.left() << " to " << line.ink.right() << ", y " << line.ink.top()
+                << " to " << line.ink.bottom() << ", inside the frame x " << line.interior.left() << " to "
+                << line.interior.right() << ", y " << line.interior.top() << " to " << line.interior.bottom();
+            EXPECT_EQ(line.ink.height(), shortLine.ink.height())
+                << what << ": the long text's ink is " << line.ink.height() << " px high, the short one's "
+                << shortLine.ink.height();
+
+            // Edited, the box holds the whole text, not condensed, every mark inside the frame.
+            QApplication::setActiveWindow(&form);
+            box->setFocus();
+            ASSERT_TRUE(box->hasFocus()) << what;
+            EXPECT_FALSE(box->showsCut()) << what;
+            EXPECT_EQ(box->shownText(), longText) << what;
+            EXPECT_EQ(box->font().stretch(), box->designFont().stretch()) << what;
+            EXPECT_TRUE(test::measureTextBoxInk(*box, longText).fits()) << what;
+            box->clearFocus();
+            EXPECT_TRUE(box->showsCut()) << what;
+        }
+    }
+}
+
+// A text a little too wide for its box is shown whole, condensed no more than it takes.
+TEST(ThaiTextBoxTest, ATextALittleTooWideShowsWholeCondensed) {
+    QWidget form;
+    const ControlRow rows[] = {ControlRow::textBox("Text1", {0, 0, 2000, 210}).frameless()};
+    auto* box = buildControls(&form, rows).get<ThaiTextBox>("Text1");
+    const QString text = u("งานคอนกรีตเสริมเหล็ก ฐานรากเสาเข็ม");
+    ASSERT_GT(QFontMetrics(box->designFont()).horizontalAdvance(text), box->width()) << "the text fits as designed";
+    box->setText(text);
+    EXPECT_FALSE(box->showsCut());
+    EXPECT_GT(box->font().stretch(), kMinimumPrintStretch);
+    EXPECT_LT(box->font().stretch(), 100);
+    EXPECT_TRUE(test::measureTextBoxLine(*box).showsWhole());
 }
 
 } // namespace

@@ -18,10 +18,12 @@ namespace vantor {
 // others of its row can be told their height: it then fits and places every text exactly
 // as a box of that height would, so that it stands level with them whatever the text. Every change of the text
 // (typed, pasted or set by code) fits the box again; the box's geometry stays as designed.
-// A box that is not being edited shows its whole text from its start, as a user reads a
-// value: a text wider than the box is shown condensed (see condensedToFit), never cut at
-// an edge. While the box has the focus it shows the text as typed, in the height's fit,
-// and scrolls it as any edit box does.
+// A box that is not being edited shows its text from its start, as a user reads a value.
+// A number wider than the box shows whole, condensed and then smaller (see condensedToFit):
+// cut, it would read as another number. Any other text keeps its height's size and is
+// condensed as a printed line is, down to the narrowest that reads, and past that ends at
+// the box's edge with the printouts' cut mark (see LineFit.h). While the box has the focus
+// it shows the whole text as typed, in the height's fit, and scrolls it as any edit box does.
 class ThaiTextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -32,6 +34,11 @@ public:
     void fitThaiMarks();
     // The font the box shows every text in that fits in it.
     const QFont& designFont() const { return design_; }
+    // Whether the box shows its text cut short: not being edited, with a text too wide for it
+    // at the narrowest that reads. It then shows shownText() in shownFont().
+    bool showsCut() const { return !shown_.isEmpty() && !hasFocus() && text() == shownFor_; }
+    QString shownText() const { return showsCut() ? shown_ : text(); }
+    QFont shownFont() const { return showsCut() ? shownFont_ : font(); }
     // The height, in pixels, of the lower boxes of the row that this taller box stands
     // level with (0: none, the box is fitted to its own height). Set before fitThaiMarks.
     void setLevelHeight(int pixels) { levelHeight_ = pixels; }
@@ -58,7 +65,16 @@ protected:
 
 private:
     void refit();
+    void paintCut();
     QFont design_;
+    // The text cut short, as the box shows it while not being edited, and the text it was cut
+    // from; the font, margins and line height it is drawn with (the line edit keeps the
+    // whole text's, for when it is edited again).
+    QString shown_;
+    QString shownFor_;
+    QFont shownFont_;
+    QMargins shownMargins_;
+    int shownLineHeight_ = 0;
     bool fitted_ = false;
     bool fillsBackground_ = false;
     int levelHeight_ = 0;

@@ -1,15 +1,14 @@
 #include "platform/printing/PageRenderer.h"
 
+#include "platform/printing/LineFit.h"
 #include "platform/printing/PrintFont.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <QPen>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -33,23 +32,9 @@ struct Place {
     auto key() const { return std::tie(sheet, y, x, line); }
 };
 
-// Condenses the font until the text fits the room, down to the narrowest readable stretch;
-// gives the text's width in the font as it is left.
-double fitInto(QFont& font, const QString& text, double room, const QPaintDevice* device) {
-    double width = PageRenderer::textWidth(font, text, device);
-    if (width > room && room > 0) {
-        // Widths scale with the stretch; start from the proportional guess and step
-        // down while rounding leaves the line a little too long.
-        int stretch = font.stretch();
-        stretch = std::max(kMinimumPrintStretch, static_cast<int>(std::floor(stretch * room / width)));
-        for (;;) {
-            font.setStretch(stretch);
-            width = PageRenderer::textWidth(font, text, device);
-            if (width <= room || stretch <= kMinimumPrintStretch) break;
-            --stretch;
-        }
-    }
-    return width;
+// The printed width of a text, in twips, for the device.
+LineWidth twipsOn(const QPaintDevice* device) {
+    return [device](const QFont& font, const QString& text) { return PageRenderer::textWidth(font, text, device); };
 }
 
 // A vertical rule of a sheet, from its top to its bottom.
@@ -72,26 +57,6 @@ bool inksNear(const QFont& font, const QString& text, double left, double x, dou
     for (qsizetype k = low; k < text.size() && startOf(k) < x + gap; ++k)
         if (!text.at(k).isSpace()) return true;
     return false;
-}
-
-// The text's longest start, cut between characters (a Thai consonant keeps its marks),
-// that ends with the cut mark inside the room.
-QString cutToRoom(const QFont& font, const QString& text, double room, const QPaintDevice* device) {
-    std::vector<qsizetype> ends;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) ends.push_back(end);
-    auto cut = [&](std::size_t count) {
-        return (count ? text.left(ends[count - 1]) : QString()).trimmed() + PageRenderer::kCutMark;
-    };
-    // The most clusters that fit.
-    std::size_t low = 0, high = ends.size();
-    while (low < high) {
-        const std::size_t middle = (low + high + 1) / 2;
-        if (PageRenderer::textWidth(font, cut(middle), device) <= room) low = middle;
-        else high = middle - 1;
-    }
-    const QString kept = cut(low);
-    return PageRenderer::textWidth(font, kept, device) <= room ? kept : QString();
 }
 
 } // namespace
@@ -158,7 +123,7 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
             double roomStart = previousX;
             for (const VerticalRule* rule : besideLine(places[k], line.font))
                 if (rule->x > roomStart && rule->x < places[k].x) roomStart = rule->x;
-            const double width = fitInto(line.font, line.text, places[k].x - roomStart - kColumnGap, device);
+            const double width = condenseToRoom(line.font, line.text, places[k].x - roomStart - kColumnGap, twipsOn(device));
             line.left = places[k].x - width;
             line.limit = places[k].x;
         }
@@ -183,7 +148,7 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
     // stretch cannot hold it.
     auto fitLeftAligned = [&](const Place& place, PlacedLine& line, double limit) {
         const double x = place.x;
-        double width = fitInto(line.font, line.text, limit - kColumnGap - x, device);
+        double width = condenseToRoom(line.font, line.text, limit - kColumnGap - x, twipsOn(device));
         const std::vector<const VerticalRule*> beside = besideLine(place, line.font);
         for (bool narrowed = true; narrowed;) {
             narrowed = false;
@@ -191,13 +156,13 @@ std::vector<PlacedLine> PageRenderer::layout(const Page& page, double printableW
                 if (rule->x <= x || rule->x >= limit || rule->x >= x + width + kColumnGap) continue;
                 if (!inksNear(line.font, line.text, x, rule->x, kColumnGap, device)) continue;
                 limit = rule->x;
-                width = fitInto(line.font, line.text, limit - kColumnGap - x, device);
+                width = condenseToRoom(line.font, line.text, limit - kColumnGap - x, twipsOn(device));
                 narrowed = true;
                 break;
             }
         }
         line.limit = limit;
-        if (width > limit - kColumnGap - x) line.text = cutToRoom(line.font, line.text, limit - kColumnGap - x, device);
+        if (width > limit - kColumnGap - x) line.text = cutToRoom(line.font, line.text, limit - kColumnGap - x, twipsOn(device));
     };
 
     // Then every other line, up to the nearest column that starts to its right on its line,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printing/LineFit.h"
 #include "platform/printing/Page.h"
 
 #include <QFont>
@@ -52,8 +53,6 @@ class PageRenderer {
 public:
     // The room kept free between the end of a line and the next column or rule.
     static constexpr double kColumnGap = 40;
-    // What a line cut short at its room's edge ends with.
-    static inline const QString kCutMark = QStringLiteral("\u2026");
 
     // The font and the limit of every text line of the page, in page order.
     static std::vector<PlacedLine> layout(const Page& page, double printableWidth,
