@@ -490,11 +490,7 @@ void DataSource::unchanged(const QString& table, const QString& key, int row) co
 }
 
 bool DataSource::hasOwnRules(const QString& table) const {
-    Statement rules(database_->handle(),
-                    QStringLiteral("SELECT 1 FROM sqlite_master WHERE (type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE) OR "
-                                   "(type = 'table' AND name = ?1 COLLATE NOCASE AND sql LIKE '%REPLACE%')"));
-    rules.bind(1, QVariant(table));
-    return rules.step();
+    return hasTriggers(database_->handle(), table) || mayReplaceRows(database_->handle(), table);
 }
 
 namespace {
@@ -544,7 +540,7 @@ void DataSource::addRow(const QStringList& names, const QVariantList& values) {
     sqlite3* db = database_->handle();
     WriteScope scope(*database_);
     const QString key = writeKey(table);
-    // One row more in all, and one more holding the values written.
+    // The rows holding the values written, as the table takes them.
     QStringList holding;
     for (const QString& field : fields) holding.push_back(quotedIdentifier(field) + QStringLiteral(" IS ? COLLATE BINARY"));
     const QString condition = holding.join(QStringLiteral(" AND "));

@@ -98,6 +98,19 @@ RowKey rowKey(sqlite3* db, const QString& table) {
     return {QString(), Lack::Shadowed};
 }
 
+bool mayReplaceRows(sqlite3* db, const QString& table) {
+    Statement statement(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
+                                           "AND sql LIKE '%REPLACE%'"));
+    statement.bind(1, QVariant(table));
+    return statement.step();
+}
+
+bool hasTriggers(sqlite3* db, const QString& table) {
+    Statement statement(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
+    statement.bind(1, QVariant(table));
+    return statement.step();
+}
+
 DatabaseError DatabaseError::fromEngineWords(const std::string& what, const QString& engineText) {
     // The engine's words for a missing table or field: "no such table: t", "no such column: f",
     // "table t has no column named f".

@@ -82,6 +82,12 @@ struct RowKey {
 };
 RowKey rowKey(sqlite3* db, const QString& table);
 
+// Whether the table's own rules may remove rows that a write does not count: a REPLACE
+// conflict clause deletes the rows in the way without the engine counting them.
+bool mayReplaceRows(sqlite3* db, const QString& table);
+// Whether the file has triggers on the table.
+bool hasTriggers(sqlite3* db, const QString& table);
+
 // A table or field name as SQL writes it, in backticks, a backtick inside doubled: the name
 // stays one name whatever characters it holds, and one that names no field is named missing
 // (in double quotes it would be read as a text, which the connection must allow for the

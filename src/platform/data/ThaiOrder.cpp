@@ -142,15 +142,6 @@ std::vector<OrderedRow> orderRows(sqlite3* db, const OrderedSelect& select, Thai
     return rows;
 }
 
-// Whether the table's own rules may remove rows that a write does not count: a REPLACE
-// conflict clause deletes the rows in the way without the engine counting them.
-bool mayReplaceRows(sqlite3* db, const QString& table) {
-    Statement statement(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
-                                           "AND sql LIKE '%REPLACE%'"));
-    statement.bind(1, QVariant(table));
-    return statement.step();
-}
-
 bool sameTable(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
